@@ -1,0 +1,138 @@
+#include "console.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cerrno>
+#include <charconv>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace sorttrace {
+namespace {
+
+constexpr int standardoutput = 1;
+constexpr int standarderror = 2;
+
+// Whether the current line of standard output already holds text.
+bool linehastext = false;
+
+// One call of the platform's own write. On Windows descriptor 1 is in text
+// mode, so the C runtime turns each line feed into carriage return and line feed.
+long writeonce(int descriptor, std::string_view bytes) {
+#ifdef _WIN32
+    return _write(descriptor, bytes.data(), static_cast<unsigned>(bytes.size()));
+#else
+    return static_cast<long>(::write(descriptor, bytes.data(), bytes.size()));
+#endif
+}
+
+// Hands every byte to the system: a short or interrupted write is continued
+// where it stopped. Returns 0, or the error number of a refused write.
+int writeall(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const long written = writeonce(descriptor, bytes);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (written == 0) {
+            // No progress and no error: give up rather than spin.
+            return EIO;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+void put(std::string_view bytes) {
+    if (const int error = writeall(standardoutput, bytes); error != 0) {
+        refusedwrite(error);
+    }
+}
+
+// Text lines up to this length go out together with their line end in one write.
+constexpr std::size_t linebuffersize = 512;
+
+// The widest field that goes out in one write; wider fields are narrowed to it.
+constexpr int maxwidth = 64;
+
+}  // namespace
+
+void textline(std::string_view text) {
+    std::array<char, linebuffersize> line{};
+    if (text.size() < line.size()) {
+        std::copy(text.begin(), text.end(), line.begin());
+        line[text.size()] = '\n';
+        put(std::string_view(line.data(), text.size() + 1));
+    } else {
+        put(text);
+        put("\n");
+    }
+    linehastext = false;
+}
+
+void lineend() {
+    put("\n");
+    linehastext = false;
+}
+
+void integerfield(int value, int width) {
+    assert(width >= 0 && width <= maxwidth);
+    width = std::clamp(width, 0, maxwidth);
+
+    // The digits go to the end of the buffer, the padding in front of them.
+    std::array<char, maxwidth + 16> field{};
+    std::array<char, 16> digits{};
+    const auto [end, status] = std::to_chars(digits.begin(), digits.end(), value);
+    assert(status == std::errc());
+    const auto length = static_cast<std::size_t>(end - digits.begin());
+    const std::size_t padding =
+        length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0;
+    std::fill_n(field.begin(), padding, ' ');
+    std::copy(digits.begin(), end, field.begin() + static_cast<std::ptrdiff_t>(padding));
+    put(std::string_view(field.data(), padding + length));
+    linehastext = true;
+}
+
+void endofrun() {
+    if (linehastext) {
+        lineend();
+    }
+}
+
+void refusedwrite(int error) {
+    // The end-of-run line end is still tried; a second refusal changes nothing.
+    if (linehastext) {
+        linehastext = false;
+        (void)writeall(standardoutput, "\n");
+    }
+
+    constexpr std::string_view what = ": output device error: ";
+    const std::string_view reason = std::strerror(error);  // NOLINT(concurrency-mt-unsafe): one thread
+    std::array<char, 256> report{};
+    auto* out = report.begin();
+    const auto append = [&](std::string_view text) {
+        const auto room = static_cast<std::size_t>(report.end() - out) - 1;  // keep the line end
+        const std::size_t count = std::min(text.size(), room);
+        out = std::copy_n(text.begin(), count, out);
+    };
+    append("\n");
+    append(programname);
+    append(what);
+    append(reason);
+    *out++ = '\n';
+    (void)writeall(standarderror, std::string_view(report.data(), static_cast<std::size_t>(out - report.begin())));
+    std::exit(1);  // NOLINT(concurrency-mt-unsafe): one thread
+}
+
+}  // namespace sorttrace

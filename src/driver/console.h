@@ -1,0 +1,39 @@
+// Console output: every byte the program writes to standard output goes
+// through these operations. Each operation hands its bytes to the system in
+// one write, unbuffered, and the layer remembers whether the current line
+// already holds text.
+#ifndef SORTTRACE_CONSOLE_H
+#define SORTTRACE_CONSOLE_H
+
+#include <string_view>
+
+namespace sorttrace {
+
+// The name that starts the refused-write report; each executable defines it.
+extern const std::string_view programname;
+
+// The width of an integer field when the caller gives none.
+inline constexpr int defaultwidth = 11;
+
+// Writes the text exactly as given, then a line end.
+void textline(std::string_view text);
+
+// Ends the current line; at the start of a line this makes an empty line.
+void lineend();
+
+// Writes the value in decimal, right-aligned in a field of the given width.
+// A value wider than the field is written in full.
+void integerfield(int value, int width = defaultwidth);
+
+// Ends the current line if it holds text, so that the output finishes with a
+// complete line. Called once, after the run.
+void endofrun();
+
+// Stops the run after standard output refused a write with the given error
+// number: tries the end-of-run line end, reports on standard error and
+// exits with status 1.
+[[noreturn]] void refusedwrite(int error);
+
+}  // namespace sorttrace
+
+#endif

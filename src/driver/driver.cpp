@@ -1,0 +1,61 @@
+#include "driver.h"
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <random>
+
+#include "console.h"
+
+namespace sorttrace {
+namespace {
+
+// The local date and the local time of day in milliseconds since midnight,
+// folded into one number; different moments give different seeds.
+std::uint64_t clockseed() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    const auto millisecond = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto date = (static_cast<std::uint64_t>(local.tm_year) + 1900) * 10000 +
+                      static_cast<std::uint64_t>(local.tm_mon + 1) * 100 +
+                      static_cast<std::uint64_t>(local.tm_mday);
+    const auto msofday = static_cast<std::uint64_t>(((local.tm_hour * 60 + local.tm_min) * 60 +
+                                                     local.tm_sec) * 1000 + millisecond);
+    constexpr std::uint64_t msperday = 86'400'000;  // a leap second only shares a seed
+    return date * msperday + msofday;
+}
+
+constexpr int arraywidth = 5;
+
+}  // namespace
+
+void randomarray(elementarray& a) {
+    std::mt19937_64 myvalues(clockseed());
+    std::uniform_int_distribution<int> draw(element::lowest, element::highest);
+    for (int position = elementarray::first; position <= elementarray::last; ++position) {
+        a[position] = element(draw(myvalues));
+    }
+}
+
+void print(const elementarray& a) {
+    for (const element value : a) {
+        integerfield(value.value(), arraywidth);
+    }
+}
+
+void testquicksort(elementarray& a) {
+    textline(" testing quick sort ");
+    print(a);
+    lineend();
+    quicksort(a, elementarray::first, elementarray::last);
+    print(a);
+}
+
+}  // namespace sorttrace
