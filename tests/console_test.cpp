@@ -18,7 +18,7 @@
 
 #ifdef __linux__
 #include <pthread.h>
-#include <signal.h>
+#include <csignal>
 
 #include <atomic>
 #include <thread>
@@ -44,13 +44,13 @@ TEST_P(IntegerField, IsRightAlignedAndNeverCut) {
     EXPECT_EQ(capturestdout([&] { integerfield(c.value, c.width); }), c.expected + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, IntegerField,
-    ::testing::Values(fieldcase{7, 11, "          7"}, fieldcase{250, 5, "  250"},
-                      fieldcase{0, 11, "          0"}, fieldcase{-42, 5, "  -42"},
-                      fieldcase{99999, 5, "99999"}, fieldcase{123456, 3, "123456"},
-                      fieldcase{5, 0, "5"}, fieldcase{INT_MIN, 11, "-2147483648"},
-                      fieldcase{INT_MAX, 5, "2147483647"}, fieldcase{1, 64, std::string(63, ' ') + "1"}));
+INSTANTIATE_TEST_SUITE_P(Widths, IntegerField,
+                         ::testing::Values(fieldcase{7, 11, "          7"}, fieldcase{250, 5, "  250"},
+                                           fieldcase{0, 11, "          0"}, fieldcase{-42, 5, "  -42"},
+                                           fieldcase{99999, 5, "99999"}, fieldcase{123456, 3, "123456"},
+                                           fieldcase{5, 0, "5"}, fieldcase{INT_MIN, 11, "-2147483648"},
+                                           fieldcase{INT_MAX, 5, "2147483647"},
+                                           fieldcase{1, 64, std::string(63, ' ') + "1"}));
 
 TEST(IntegerField, DefaultWidthIsEleven) {
     EXPECT_EQ(capturestdout([] {
@@ -173,7 +173,7 @@ TEST(ConsoleRefusedWrite, FullDeviceStopsTheRunWithAReport) {
         {
             dup2(open("/dev/full", O_WRONLY), 1);
             integerfield(7);
-            std::fputs("still running", stderr);
+            (void)std::fputs("still running", stderr);
             std::exit(0);
         },
         ::testing::ExitedWithCode(1),
@@ -187,7 +187,7 @@ TEST(ConsoleRefusedWrite, ClosedOutputStopsTheRunWithAReport) {
         {
             close(1);
             textline("lost");
-            std::fputs("still running", stderr);
+            (void)std::fputs("still running", stderr);
             std::exit(0);
         },
         ::testing::ExitedWithCode(1),

@@ -4,90 +4,21 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "capture.h"
 #include "sorting.h"
+#include "traceparser.h"
 
 using sorttrace::testsupport::capturestdout;
+using sorttrace::testsupport::parsetrace;
+using sorttrace::testsupport::pass;
+using sorttrace::testsupport::splitcall;
 
 namespace sorttrace {
 namespace {
-
-struct pass {
-    int left, aleft, right, aright, pivot;
-};
-
-struct splitcall {
-    std::vector<pass> passes;
-    int splitIndex = 0;
-    int value = 0;
-};
-
-// Reads a quick sort trace back into its split calls; nullopt if any byte is
-// out of place.
-class traceparser {
-public:
-    explicit traceparser(std::string_view text) : rest_(text) {}
-
-    std::optional<std::vector<splitcall>> parse() {
-        std::vector<splitcall> calls;
-        while (!rest_.empty() && rest_ != "\n") {
-            splitcall call;
-            while (literal(" diagnostic output from split\n")) {
-                pass p{};
-                if (!literal(" left   a(left)   right   a(right) a(a'first)\n") || !field(p.left) ||
-                    !field(p.aleft) || !field(p.right) || !field(p.aright) || !field(p.pivot) ||
-                    !literal("\n")) {
-                    return std::nullopt;
-                }
-                call.passes.push_back(p);
-            }
-            if (call.passes.empty() || !literal("\n diagnostic output from quicksort \n") ||
-                !literal("  splitIndex        a(splitIndex) \n") || !field(call.splitIndex) ||
-                !field(call.value)) {
-                return std::nullopt;
-            }
-            calls.push_back(call);
-        }
-        return calls;
-    }
-
-private:
-    bool literal(std::string_view text) {
-        if (rest_.substr(0, text.size()) != text) {
-            return false;
-        }
-        rest_.remove_prefix(text.size());
-        return true;
-    }
-
-    // An 11-character field: spaces, then the digits of a non-negative value.
-    bool field(int& value) {
-        if (rest_.size() < 11) {
-            return false;
-        }
-        std::string_view text = rest_.substr(0, 11);
-        const auto digits = text.find_first_not_of(' ');
-        if (digits == 0 || digits == std::string_view::npos) {
-            return false;
-        }
-        text.remove_prefix(digits);
-        const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (status != std::errc() || end != text.data() + text.size()) {
-            return false;
-        }
-        rest_.remove_prefix(11);
-        return true;
-    }
-
-    std::string_view rest_;
-};
 
 constexpr int leftsentinel = 250;
 constexpr int rightsentinel = 1;
@@ -99,7 +30,8 @@ std::string checkone(const std::vector<int>& values, int first) {
     std::array<int, 15> before{};
     for (int p = 1; p <= 15; ++p) {
         before[static_cast<std::size_t>(p - 1)] =
-            p < first ? leftsentinel : (p > last ? rightsentinel : values[static_cast<std::size_t>(p - first)]);
+            p < first ? leftsentinel
+                      : (p > last ? rightsentinel : values[static_cast<std::size_t>(p - first)]);
     }
     std::array<int, 15> expected = before;
     std::sort(expected.begin() + (first - 1), expected.begin() + last);
@@ -109,7 +41,7 @@ std::string checkone(const std::vector<int>& values, int first) {
     if (a != elementarray(expected)) {
         return "not sorted, values lost or a sentinel moved";
     }
-    const auto calls = traceparser(trace).parse();
+    const auto calls = parsetrace(trace);
     if (!calls) {
         return "malformed trace:\n" + trace;
     }
@@ -139,7 +71,7 @@ std::string checkone(const std::vector<int>& values, int first) {
             return "the pivot is not at its final place";
         }
         // Smaller elements end on the left, equal ones on the right.
-        const auto lowest = std::find(expected.begin() + (f - 1), expected.begin() + l, pivot);
+        const auto* const lowest = std::find(expected.begin() + (f - 1), expected.begin() + l, pivot);
         if (s != static_cast<int>(lowest - expected.begin()) + 1) {
             return "an element equal to the pivot ended on its left";
         }
@@ -181,7 +113,8 @@ TEST(QuicksortProperty, EverySequenceOverThreeValuesUpToLengthEight) {
             // Once near the front, once ending at position 15.
             for (const int first : {4, 16 - static_cast<int>(length)}) {
                 const std::string fault = checkone(values, first);
-                ASSERT_EQ(fault, "") << "at first = " << first << ", values " << ::testing::PrintToString(values);
+                ASSERT_EQ(fault, "") << "at first = " << first << ", values "
+                                     << ::testing::PrintToString(values);
                 ++checked;
             }
             // The next sequence, counting in base 3.

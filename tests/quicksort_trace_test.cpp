@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "capture.h"
@@ -18,6 +19,7 @@ using testsupport::readfile;
 struct goldenrun {
     const char* name;
     std::array<int, 15> values;
+    friend void PrintTo(const goldenrun& run, std::ostream* os) { *os << run.name; }
 };
 
 class WholeRun : public ::testing::TestWithParam<goldenrun> {};
@@ -47,6 +49,7 @@ struct rangecase {
     std::array<int, 15> before;
     std::array<int, 15> after;
     const char* trace;
+    friend void PrintTo(const rangecase& range, std::ostream* os) { *os << range.name; }
 };
 
 class ShortRange : public ::testing::TestWithParam<rangecase> {};
@@ -64,43 +67,45 @@ constexpr std::array<int, 15> around(int fourth, int fifth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, ShortRange,
-    ::testing::Values(
-        rangecase{"TwoAscending", 4, 5, around(10, 20), around(10, 20),
-                  " diagnostic output from split\n"
-                  " left   a(left)   right   a(right) a(a'first)\n"
-                  "          5         20          5         20         10\n"
-                  "\n"
-                  " diagnostic output from quicksort \n"
-                  "  splitIndex        a(splitIndex) \n"
-                  "          4         10\n"},
-        rangecase{"TwoEqual", 4, 5, around(30, 30), around(30, 30),
-                  " diagnostic output from split\n"
-                  " left   a(left)   right   a(right) a(a'first)\n"
-                  "          5         30          5         30         30\n"
-                  "\n"
-                  " diagnostic output from quicksort \n"
-                  "  splitIndex        a(splitIndex) \n"
-                  "          4         30\n"},
-        // The left scan leaves the range: position 6 is shown as 0, not as its 7.
-        rangecase{"TwoDescending", 4, 5, around(20, 10), around(10, 20),
-                  " diagnostic output from split\n"
-                  " left   a(left)   right   a(right) a(a'first)\n"
-                  "          6          0          5         10         20\n"
-                  "\n"
-                  " diagnostic output from quicksort \n"
-                  "  splitIndex        a(splitIndex) \n"
-                  "          5         20\n"},
-        rangecase{"TwoDescendingAtTheEnd", 14, 15, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 99, 14},
-                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 99},
-                  " diagnostic output from split\n"
-                  " left   a(left)   right   a(right) a(a'first)\n"
-                  "         16          0         15         14         99\n"
-                  "\n"
-                  " diagnostic output from quicksort \n"
-                  "  splitIndex        a(splitIndex) \n"
-                  "         15         99\n"},
-        rangecase{"OnePosition", 4, 4, around(20, 10), around(20, 10), ""},
-        rangecase{"Empty", 5, 4, around(20, 10), around(20, 10), ""}),
+    ::testing::Values(rangecase{"TwoAscending", 4, 5, around(10, 20), around(10, 20),
+                                " diagnostic output from split\n"
+                                " left   a(left)   right   a(right) a(a'first)\n"
+                                "          5         20          5         20         10\n"
+                                "\n"
+                                " diagnostic output from quicksort \n"
+                                "  splitIndex        a(splitIndex) \n"
+                                "          4         10\n"},
+                      rangecase{"TwoEqual", 4, 5, around(30, 30), around(30, 30),
+                                " diagnostic output from split\n"
+                                " left   a(left)   right   a(right) a(a'first)\n"
+                                "          5         30          5         30         30\n"
+                                "\n"
+                                " diagnostic output from quicksort \n"
+                                "  splitIndex        a(splitIndex) \n"
+                                "          4         30\n"},
+                      // The left scan leaves the range: position 6 is shown as 0, not as its 7.
+                      rangecase{"TwoDescending", 4, 5, around(20, 10), around(10, 20),
+                                " diagnostic output from split\n"
+                                " left   a(left)   right   a(right) a(a'first)\n"
+                                "          6          0          5         10         20\n"
+                                "\n"
+                                " diagnostic output from quicksort \n"
+                                "  splitIndex        a(splitIndex) \n"
+                                "          5         20\n"},
+                      rangecase{"TwoDescendingAtTheEnd",
+                                14,
+                                15,
+                                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 99, 14},
+                                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 99},
+                                " diagnostic output from split\n"
+                                " left   a(left)   right   a(right) a(a'first)\n"
+                                "         16          0         15         14         99\n"
+                                "\n"
+                                " diagnostic output from quicksort \n"
+                                "  splitIndex        a(splitIndex) \n"
+                                "         15         99\n"},
+                      rangecase{"OnePosition", 4, 4, around(20, 10), around(20, 10), ""},
+                      rangecase{"Empty", 5, 4, around(20, 10), around(20, 10), ""}),
     [](const ::testing::TestParamInfo<rangecase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -118,7 +118,7 @@ void refusedwrite(int error) {
     }
 
     constexpr std::string_view what = ": output device error: ";
-    const std::string_view reason = std::strerror(error);  // NOLINT(concurrency-mt-unsafe): one thread
+    const std::string_view reason = std::strerror(error);
     std::array<char, 256> report{};
     auto* out = report.begin();
     const auto append = [&](std::string_view text) {
@@ -131,8 +131,9 @@ void refusedwrite(int error) {
     append(what);
     append(reason);
     *out++ = '\n';
-    (void)writeall(standarderror, std::string_view(report.data(), static_cast<std::size_t>(out - report.begin())));
-    std::exit(1);  // NOLINT(concurrency-mt-unsafe): one thread
+    (void)writeall(standarderror,
+                   std::string_view(report.data(), static_cast<std::size_t>(out - report.begin())));
+    std::exit(1);
 }
 
 }  // namespace sorttrace

@@ -22,12 +22,13 @@ std::uint64_t clockseed() {
 #else
     localtime_r(&seconds, &local);
 #endif
-    const auto millisecond = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    const auto date = (static_cast<std::uint64_t>(local.tm_year) + 1900) * 10000 +
+    const auto millisecond =
+        static_cast<std::uint64_t>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    const auto date = static_cast<std::uint64_t>(local.tm_year + 1900) * 10000 +
                       static_cast<std::uint64_t>(local.tm_mon + 1) * 100 +
                       static_cast<std::uint64_t>(local.tm_mday);
-    const auto msofday = static_cast<std::uint64_t>(((local.tm_hour * 60 + local.tm_min) * 60 +
-                                                     local.tm_sec) * 1000 + millisecond);
+    const int second = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+    const std::uint64_t msofday = static_cast<std::uint64_t>(second) * 1000 + millisecond;
     constexpr std::uint64_t msperday = 86'400'000;  // a leap second only shares a seed
     return date * msperday + msofday;
 }

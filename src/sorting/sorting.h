@@ -24,6 +24,7 @@ public:
 
     [[nodiscard]] constexpr int value() const noexcept { return value_; }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on defaulted <=>
     friend constexpr auto operator<=>(element, element) noexcept = default;
 
 private:
@@ -47,15 +48,11 @@ public:
     }
 
     constexpr element& operator[](int position) noexcept { return elements_[slot(position)]; }
-    constexpr const element& operator[](int position) const noexcept {
-        return elements_[slot(position)];
-    }
+    constexpr const element& operator[](int position) const noexcept { return elements_[slot(position)]; }
 
     // Positions 1 to 15 in order, for range-for and the standard algorithms.
     [[nodiscard]] constexpr const element* begin() const noexcept { return elements_.data(); }
-    [[nodiscard]] constexpr const element* end() const noexcept {
-        return elements_.data() + size;
-    }
+    [[nodiscard]] constexpr const element* end() const noexcept { return elements_.data() + size; }
 
     friend constexpr bool operator==(const elementarray&, const elementarray&) noexcept = default;
 
