@@ -66,6 +66,25 @@ constexpr std::size_t linebuffersize = 512;
 // The widest field that goes out in one write; wider fields are narrowed to it.
 constexpr int maxwidth = 64;
 
+// Writes before, the program's name, ": ", the text and its detail and a
+// line end to standard error in one write, cutting the text to fit.
+void report(std::string_view before, std::string_view text, std::string_view detail) {
+    std::array<char, 256> line{};
+    auto* out = line.begin();
+    const auto append = [&](std::string_view part) {
+        const auto room = static_cast<std::size_t>(line.end() - out) - 1;  // keep the line end
+        out = std::copy_n(part.begin(), std::min(part.size(), room), out);
+    };
+    append(before);
+    append(programname);
+    append(": ");
+    append(text);
+    append(detail);
+    *out++ = '\n';
+    (void)writeall(standarderror,
+                   std::string_view(line.data(), static_cast<std::size_t>(out - line.begin())));
+}
+
 }  // namespace
 
 void textline(std::string_view text) {
@@ -110,29 +129,17 @@ void endofrun() {
     }
 }
 
+void reportline(std::string_view text) {
+    report("", text, "");
+}
+
 void refusedwrite(int error) {
     // The end-of-run line end is still tried; a second refusal changes nothing.
     if (linehastext) {
         linehastext = false;
         (void)writeall(standardoutput, "\n");
     }
-
-    constexpr std::string_view what = ": output device error: ";
-    const std::string_view reason = std::strerror(error);
-    std::array<char, 256> report{};
-    auto* out = report.begin();
-    const auto append = [&](std::string_view text) {
-        const auto room = static_cast<std::size_t>(report.end() - out) - 1;  // keep the line end
-        const std::size_t count = std::min(text.size(), room);
-        out = std::copy_n(text.begin(), count, out);
-    };
-    append("\n");
-    append(programname);
-    append(what);
-    append(reason);
-    *out++ = '\n';
-    (void)writeall(standarderror,
-                   std::string_view(report.data(), static_cast<std::size_t>(out - report.begin())));
+    report("\n", "output device error: ", std::strerror(error));
     std::exit(1);
 }
 

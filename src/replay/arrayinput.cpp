@@ -1,0 +1,95 @@
+#include "arrayinput.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <system_error>
+
+namespace sorttrace {
+namespace {
+
+constexpr std::string_view blanks = " \t\r\n\v\f";
+
+// At most this much of a faulty value is shown back, with anything that is
+// not a visible character replaced, so that no input can steer the terminal.
+constexpr std::size_t shownlength = 20;
+
+std::string_view shown(std::string_view text, std::array<char, shownlength + 4>& buffer) {
+    const std::size_t length = std::min(text.size(), shownlength);
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), buffer.begin(),
+                   [](char c) { return c > ' ' && c < '\x7f' ? c : '?'; });
+    std::size_t end = length;
+    if (text.size() > shownlength) {
+        for (const char dot : std::string_view("...")) {
+            buffer[end++] = dot;
+        }
+    }
+    return {buffer.data(), end};
+}
+
+}  // namespace
+
+void arrayinput::take(std::string_view text) {
+    ++count_;
+    if (problem_ != problem::none) {
+        return;
+    }
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, value);
+    if (text.empty() || stop != end || (status != std::errc() && status != std::errc::result_out_of_range)) {
+        problem_ = problem::notwhole;
+    } else if (status == std::errc::result_out_of_range || !element::valid(value)) {
+        problem_ = problem::outofrange;
+    } else {
+        if (count_ <= elementarray::size) {
+            values_[static_cast<std::size_t>(count_ - 1)] = value;
+        }
+        return;
+    }
+    where_ = count_;
+    faulty_ = text;
+}
+
+void arrayinput::takeall(std::string_view text) {
+    for (auto start = text.find_first_not_of(blanks); start != std::string_view::npos;
+         start = text.find_first_not_of(blanks, start)) {
+        const auto end = std::min(text.find_first_of(blanks, start), text.size());
+        take(text.substr(start, end - start));
+        start = end;
+    }
+}
+
+bool arrayinput::complete(elementarray& a) const {
+    if (problem_ != problem::none || count_ != elementarray::size) {
+        return false;
+    }
+    a = elementarray(values_);
+    return true;
+}
+
+std::string_view arrayinput::fault(std::array<char, 128>& buffer) const {
+    std::array<char, shownlength + 4> text{};
+    const std::string_view value = shown(faulty_, text);
+    const int length = static_cast<int>(value.size());
+    int written = 0;
+    switch (problem_) {
+        case problem::notwhole:
+            written = std::snprintf(buffer.data(), buffer.size(), "value %d is not a whole number: \"%.*s\"",
+                                    where_, length, value.data());
+            break;
+        case problem::outofrange:
+            written = std::snprintf(buffer.data(), buffer.size(), "value %d is outside 1 to 250: %.*s",
+                                    where_, length, value.data());
+            break;
+        case problem::none:
+            written = count_ == 0
+                          ? std::snprintf(buffer.data(), buffer.size(), "no values given: expected 15")
+                          : std::snprintf(buffer.data(), buffer.size(), "expected 15 values, got %d", count_);
+            break;
+    }
+    return {buffer.data(),
+            static_cast<std::size_t>(std::clamp(written, 0, static_cast<int>(buffer.size()) - 1))};
+}
+
+}  // namespace sorttrace

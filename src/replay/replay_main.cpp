@@ -1,0 +1,108 @@
+// sorttrace-replay: the traced quick sort test for an array the user gives,
+// as 15 arguments or as a line on standard input.
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+#include "arrayinput.h"
+#include "console.h"
+#include "driver.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+const std::string_view sorttrace::programname = "sorttrace-replay";
+
+namespace {
+
+using namespace sorttrace;
+
+constexpr int badinput = 2;
+
+// Far more than an array line needs; a longer input is refused, not cut.
+constexpr std::size_t inputlimit = 4096;
+
+void usage() {
+    textline("usage: sorttrace-replay V1 V2 ... V15");
+    textline("       sorttrace-replay < LINE");
+    textline("Writes what sorttrace writes for the given array: the title, the array, the quick");
+    textline("sort's trace and the sorted array. The 15 values are whole numbers from 1 to 250,");
+    textline("given as arguments or on standard input, such as an array line of an earlier run:");
+    textline("  sorttrace | head -2 | tail -1 | sorttrace-replay");
+}
+
+// Reads standard input to its end. Returns 0, or the error number of a
+// failed read; length past inputlimit means the input is too long.
+int readinput(std::array<char, inputlimit + 1>& buffer, std::size_t& length) {
+    length = 0;
+    while (length < buffer.size()) {
+#ifdef _WIN32
+        const int got = _read(0, buffer.data() + length, static_cast<unsigned>(buffer.size() - length));
+#else
+        const auto got = ::read(0, buffer.data() + length, buffer.size() - length);
+#endif
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return errno;
+        }
+        if (got == 0) {
+            break;
+        }
+        length += static_cast<std::size_t>(got);
+    }
+    return 0;
+}
+
+int refuse(std::string_view why) {
+    reportline(why);
+    return badinput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+    if (arguments.size() == 1 &&
+        (std::string_view(arguments[0]) == "--help" || std::string_view(arguments[0]) == "-h")) {
+        usage();
+        return 0;
+    }
+
+    arrayinput input;
+    std::array<char, inputlimit + 1> text{};
+    if (!arguments.empty()) {
+        for (const char* argument : arguments) {
+            input.take(argument);
+        }
+    } else {
+        std::size_t length = 0;
+        if (const int error = readinput(text, length); error != 0) {
+            std::array<char, 128> why{};
+            const int written =
+                std::snprintf(why.data(), why.size(), "cannot read standard input: %s", std::strerror(error));
+            return refuse(std::string_view(why.data(), static_cast<std::size_t>(written > 0 ? written : 0)));
+        }
+        if (length > inputlimit) {
+            return refuse("standard input holds more than 4096 bytes");
+        }
+        input.takeall(std::string_view(text.data(), length));
+    }
+
+    elementarray values;
+    if (!input.complete(values)) {
+        std::array<char, 128> why{};
+        return refuse(input.fault(why));
+    }
+    testquicksort(values);
+    endofrun();
+    return 0;
+}
