@@ -20,12 +20,12 @@ TEST(Print, WritesFifteenFieldsOfFiveOnTheCurrentLine) {
 }
 
 TEST(RandomArray, ReseedsFromTheClockAtEachCall) {
-    // 20 arrays a few milliseconds apart: all different, and their 300 draws
+    // 20 arrays 20 ms apart (more than a Windows clock tick): all different, and their 300 draws
     // reach both ends of 1..250 (a miss has odds below one in 10^10).
     std::vector<elementarray> arrays(20);
     for (elementarray& a : arrays) {
         randomarray(a);
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     int lowest = element::highest;
     int highest = element::lowest;

@@ -109,7 +109,7 @@ void integerfield(int value, int width) {
     assert(width >= 0 && width <= maxwidth);
     width = std::clamp(width, 0, maxwidth);
 
-    // The digits go to the end of the buffer, the padding in front of them.
+    // The padding first, then the digits, so that the field goes out in one write.
     std::array<char, maxwidth + 16> field{};
     std::array<char, 16> digits{};
     const auto [end, status] = std::to_chars(digits.begin(), digits.end(), value);

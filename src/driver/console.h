@@ -15,7 +15,8 @@ extern const std::string_view programname;
 // The width of an integer field when the caller gives none.
 inline constexpr int defaultwidth = 11;
 
-// Writes the text exactly as given, then a line end.
+// Writes the text exactly as given, then a line end, in one write for text
+// of up to 511 characters (longer text gets its line end in a second write).
 void textline(std::string_view text);
 
 // Ends the current line; at the start of a line this makes an empty line.
