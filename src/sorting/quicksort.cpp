@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "console.h"
 #include "sorting.h"
 
@@ -23,6 +25,7 @@ void passtrace(const elementarray& a, int left, int right, int last, element piv
 // first and returns the pivot's final position s: first..s-1 hold smaller
 // elements, s+1..last elements greater than or equal to the pivot.
 int split(elementarray& a, int first, int last) {
+    assert(last > first);
     const element& pivot = a[first];  // stays at first until the final exchange
     int left = first + 1;
     int right = last;
