@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "capture.h"
@@ -34,6 +35,7 @@ struct fieldcase {
     int value;
     int width;
     std::string expected;
+    friend void PrintTo(const fieldcase& c, std::ostream* os) { *os << c.value << " in width " << c.width; }
 };
 
 class IntegerField : public ::testing::TestWithParam<fieldcase> {};

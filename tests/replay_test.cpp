@@ -72,6 +72,13 @@ TEST(Replay, RefusedOutputIsReportedAsBySorttrace) {
     EXPECT_EQ(run.err, "\nsorttrace-replay: output device error: No space left on device\n");
 }
 
+TEST(Replay, UnreadableInputIsRefused) {
+    const outcome run = runprogram(replay, {}, outputto::file, "", "/");  // reading a folder fails
+    EXPECT_EQ(run.exitstatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "sorttrace-replay: cannot read standard input: Is a directory\n");
+}
+
 struct badinput {
     const char* name;
     std::vector<std::string> arguments;

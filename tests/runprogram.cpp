@@ -30,7 +30,7 @@ std::string contents(std::FILE* f) {
 }  // namespace
 
 outcome runprogram(const std::string& path, const std::vector<std::string>& arguments, outputto output,
-                   const std::string& input) {
+                   const std::string& input, const char* inputpath) {
     const file in = temporary();
     const file out = temporary();
     const file err = temporary();
@@ -59,7 +59,7 @@ outcome runprogram(const std::string& path, const std::vector<std::string>& argu
     const pid_t child = fork();
     if (child == 0) {
         (void)std::signal(SIGPIPE, SIG_DFL);
-        dup2(fileno(in.get()), 0);
+        dup2(inputpath != nullptr ? open(inputpath, O_RDONLY) : fileno(in.get()), 0);
         switch (output) {
             case outputto::file:
                 dup2(fileno(out.get()), 1);

@@ -22,10 +22,12 @@ struct outcome {
     std::string err;
 };
 
-// Runs the program with the arguments and the given standard input, with
-// SIGPIPE at its default action as in a shell.
+// Runs the program with the arguments and the given standard input (or, when
+// inputpath is given, that file opened for reading), with SIGPIPE at its
+// default action as in a shell.
 outcome runprogram(const std::string& path, const std::vector<std::string>& arguments,
-                   outputto output = outputto::file, const std::string& input = "");
+                   outputto output = outputto::file, const std::string& input = "",
+                   const char* inputpath = nullptr);
 
 }  // namespace sorttrace::testsupport
 

@@ -129,8 +129,8 @@ void endofrun() {
     }
 }
 
-void reportline(std::string_view text) {
-    report("", text, "");
+void reportline(std::string_view text, std::string_view detail) {
+    report("", text, detail);
 }
 
 void refusedwrite(int error) {

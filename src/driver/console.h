@@ -30,9 +30,9 @@ void integerfield(int value, int width = defaultwidth);
 // complete line. Called once, after the run.
 void endofrun();
 
-// Writes one line to standard error: the program's name, ": " and the text,
-// in one write. A line longer than 255 characters is cut to fit.
-void reportline(std::string_view text);
+// Writes one line to standard error: the program's name, ": ", the text and
+// its detail, in one write. A line longer than 255 characters is cut to fit.
+void reportline(std::string_view text, std::string_view detail = {});
 
 // Stops the run after standard output refused a write with the given error
 // number: tries the end-of-run line end, reports on standard error and

@@ -37,16 +37,15 @@ void arrayinput::take(std::string_view text) {
     int value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, status] = std::from_chars(text.data(), end, value);
-    if (text.empty() || stop != end || (status != std::errc() && status != std::errc::result_out_of_range)) {
-        problem_ = problem::notwhole;
-    } else if (status == std::errc::result_out_of_range || !element::valid(value)) {
-        problem_ = problem::outofrange;
-    } else {
+    // A whole number too large for an int is still a whole number, just out of range.
+    const bool whole = stop == end && (status == std::errc() || status == std::errc::result_out_of_range);
+    if (whole && status == std::errc() && element::valid(value)) {
         if (count_ <= elementarray::size) {
             values_[static_cast<std::size_t>(count_ - 1)] = value;
         }
         return;
     }
+    problem_ = whole ? problem::outofrange : problem::notwhole;
     where_ = count_;
     faulty_ = text;
 }

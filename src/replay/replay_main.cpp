@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -62,8 +61,8 @@ int readinput(std::array<char, inputlimit + 1>& buffer, std::size_t& length) {
     return 0;
 }
 
-int refuse(std::string_view why) {
-    reportline(why);
+int refuse(std::string_view why, std::string_view detail = {}) {
+    reportline(why, detail);
     return badinput;
 }
 
@@ -86,10 +85,7 @@ int main(int argc, char** argv) {
     } else {
         std::size_t length = 0;
         if (const int error = readinput(text, length); error != 0) {
-            std::array<char, 128> why{};
-            const int written =
-                std::snprintf(why.data(), why.size(), "cannot read standard input: %s", std::strerror(error));
-            return refuse(std::string_view(why.data(), static_cast<std::size_t>(written > 0 ? written : 0)));
+            return refuse("cannot read standard input: ", std::strerror(error));
         }
         if (length > inputlimit) {
             return refuse("standard input holds more than 4096 bytes");
