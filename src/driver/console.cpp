@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #ifdef _WIN32
 #include <io.h>
@@ -18,8 +19,8 @@
 namespace sorttrace {
 namespace {
 
-constexpr int standardoutput = 1;
-constexpr int standarderror = 2;
+constexpr int standardoutputdescriptor = 1;
+constexpr int standarderrordescriptor = 2;
 
 // Whether the current line of standard output already holds text.
 bool linehastext = false;
@@ -54,8 +55,22 @@ int writeall(int descriptor, std::string_view bytes) {
     return 0;
 }
 
+class descriptorsink final : public outputsink {
+public:
+    explicit descriptorsink(int descriptor) : descriptor_(descriptor) {}
+    int write(std::string_view bytes) override { return writeall(descriptor_, bytes); }
+
+private:
+    int descriptor_;
+};
+
+descriptorsink standardoutputsink(standardoutputdescriptor);
+
+// Where the operations' bytes go now.
+outputsink* destination = &standardoutputsink;
+
 void put(std::string_view bytes) {
-    if (const int error = writeall(standardoutput, bytes); error != 0) {
+    if (const int error = destination->write(bytes); error != 0) {
         refusedwrite(error);
     }
 }
@@ -81,11 +96,19 @@ void report(std::string_view before, std::string_view text, std::string_view det
     append(text);
     append(detail);
     *out++ = '\n';
-    (void)writeall(standarderror,
+    (void)writeall(standarderrordescriptor,
                    std::string_view(line.data(), static_cast<std::size_t>(out - line.begin())));
 }
 
 }  // namespace
+
+outputsink& standardoutput() {
+    return standardoutputsink;
+}
+
+void setoutput(outputsink& sink) {
+    destination = &sink;
+}
 
 void textline(std::string_view text) {
     std::array<char, linebuffersize> line{};
@@ -133,11 +156,23 @@ void reportline(std::string_view text, std::string_view detail) {
     report("", text, detail);
 }
 
+std::string_view visibletext(std::string_view text, std::span<char> buffer) {
+    constexpr std::string_view cut = "...";
+    assert(buffer.size() > cut.size());
+    const std::size_t length = text.size() <= buffer.size() ? text.size() : buffer.size() - cut.size();
+    auto out = std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length),
+                              buffer.begin(), [](char c) { return c >= ' ' && c < '\x7f' ? c : '?'; });
+    if (length < text.size()) {
+        out = std::copy(cut.begin(), cut.end(), out);
+    }
+    return {buffer.data(), static_cast<std::size_t>(out - buffer.begin())};
+}
+
 void refusedwrite(int error) {
     // The end-of-run line end is still tried; a second refusal changes nothing.
     if (linehastext) {
         linehastext = false;
-        (void)writeall(standardoutput, "\n");
+        (void)destination->write("\n");
     }
     report("\n", "output device error: ", std::strerror(error));
     std::exit(1);

@@ -5,12 +5,39 @@
 #ifndef SORTTRACE_CONSOLE_H
 #define SORTTRACE_CONSOLE_H
 
+#include <span>
 #include <string_view>
 
 namespace sorttrace {
 
 // The name that starts the refused-write report; each executable defines it.
 extern const std::string_view programname;
+
+// Where the output operations' bytes go: standard output unless a program
+// that watches a run, or a test, puts another destination in its place.
+class outputsink {
+public:
+    // Takes all the bytes of one operation; returns 0, or the error number of
+    // a refused write.
+    virtual int write(std::string_view bytes) = 0;
+
+    outputsink(const outputsink&) = delete;
+    outputsink& operator=(const outputsink&) = delete;
+    outputsink(outputsink&&) = delete;
+    outputsink& operator=(outputsink&&) = delete;
+
+protected:
+    outputsink() = default;
+    ~outputsink() = default;
+};
+
+// Standard output, the default sink: each operation is one system write,
+// continued where a short or interrupted write stopped.
+outputsink& standardoutput();
+
+// Sends the bytes of every later operation to the sink, which must outlive
+// its use; setoutput(standardoutput()) restores the default.
+void setoutput(outputsink& sink);
 
 // The width of an integer field when the caller gives none.
 inline constexpr int defaultwidth = 11;
@@ -34,7 +61,12 @@ void endofrun();
 // its detail, in one write. A line longer than 255 characters is cut to fit.
 void reportline(std::string_view text, std::string_view detail = {});
 
-// Stops the run after standard output refused a write with the given error
+// Outside text made safe to echo on a terminal, written into buffer: every
+// byte that is not a visible character or a space shown as '?', and text
+// longer than the buffer cut to leave room for "...".
+std::string_view visibletext(std::string_view text, std::span<char> buffer);
+
+// Stops the run after the output refused a write with the given error
 // number: tries the end-of-run line end, reports on standard error and
 // exits with status 1.
 [[noreturn]] void refusedwrite(int error);

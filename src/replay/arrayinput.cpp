@@ -1,5 +1,7 @@
 #include "arrayinput.h"
 
+#include "console.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -9,23 +11,6 @@ namespace sorttrace {
 namespace {
 
 constexpr std::string_view blanks = " \t\r\n\v\f";
-
-// At most this much of a faulty value is shown back, with anything that is
-// not a visible character replaced, so that no input can steer the terminal.
-constexpr std::size_t shownlength = 20;
-
-std::string_view shown(std::string_view text, std::array<char, shownlength + 4>& buffer) {
-    const std::size_t length = std::min(text.size(), shownlength);
-    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), buffer.begin(),
-                   [](char c) { return c > ' ' && c < '\x7f' ? c : '?'; });
-    std::size_t end = length;
-    if (text.size() > shownlength) {
-        for (const char dot : std::string_view("...")) {
-            buffer[end++] = dot;
-        }
-    }
-    return {buffer.data(), end};
-}
 
 }  // namespace
 
@@ -68,8 +53,8 @@ bool arrayinput::complete(elementarray& a) const {
 }
 
 std::string_view arrayinput::fault(std::array<char, 128>& buffer) const {
-    std::array<char, shownlength + 4> text{};
-    const std::string_view value = shown(faulty_, text);
+    std::array<char, 23> text{};  // 20 characters and "..."
+    const std::string_view value = visibletext(faulty_, text);
     const int length = static_cast<int>(value.size());
     int written = 0;
     switch (problem_) {

@@ -1,0 +1,33 @@
+// Checks a text that claims to be the whole output of one run of the quick
+// sort test against what the project's own quick sort writes for its array.
+#ifndef SORTTRACE_RUNCHECK_H
+#define SORTTRACE_RUNCHECK_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "observedrun.h"
+
+namespace sorttrace {
+
+// The largest input taken as a run; the deepest run is under 4 KiB.
+inline constexpr std::size_t inputlimit = 1 << 20;
+
+enum class verdict {
+    same = 0,     // byte for byte what the quick sort writes, CR before LF aside
+    departs = 1,  // a run, but not the quick sort's: message names the first difference
+    notarun = 2,  // not a run at all: message names the fault
+};
+
+struct checkresult {
+    verdict outcome = verdict::notarun;
+    std::string message;  // one line without a line end; empty when the input is the same
+    observedrun run;      // the quick sort's own run for the input's array, unless notarun
+};
+
+checkresult checkrun(std::string_view input);
+
+}  // namespace sorttrace
+
+#endif
