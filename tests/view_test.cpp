@@ -2,6 +2,7 @@
 // refusal of input that is not a run.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -76,7 +77,7 @@ std::string pagerows(std::string_view page) {
         offset = end;
         std::size_t at = 0;
         if (kind == "heading") {
-            rows += unescaped(between(row, "scope=\"rowgroup\" colspan=\"19\">", "</th>", at)) + "\n";
+            rows += unescaped(between(row, R"(scope="rowgroup" colspan="19">)", "</th>", at)) + "\n";
             continue;
         }
         if (kind == "predict") {
@@ -127,10 +128,9 @@ TEST(Page, EscapesEveryTextItWrites) {
 
 double luminance(std::string_view hex) {
     double sum = 0;
-    const double weights[] = {0.2126, 0.7152, 0.0722};
-    for (int i = 0; i < 3; ++i) {
-        const double channel =
-            std::stoi(std::string(hex.substr(static_cast<std::size_t>(1 + 2 * i), 2)), nullptr, 16) / 255.0;
+    const std::array<double, 3> weights{0.2126, 0.7152, 0.0722};
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const double channel = std::stoi(std::string(hex.substr(1 + 2 * i, 2)), nullptr, 16) / 255.0;
         sum += weights[i] * (channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4));
     }
     return sum;
@@ -153,7 +153,7 @@ TEST(Page, EveryMarkHasItsOwnSymbolAndReadableText) {
 // Checker cases: the golden run with one change, and the message that names it.
 struct change {
     const char* name;
-    std::function<std::string(std::string)> apply;
+    std::function<std::string(const std::string&)> apply;
     verdict outcome;
     std::string message;
     friend void PrintTo(const change& c, std::ostream* os) { *os << c.name; }
@@ -192,23 +192,23 @@ std::string withcrlf(const std::string& text) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedRun,
     ::testing::Values(
-        change{"Unchanged", [](std::string run) { return run; }, verdict::same, ""},
+        change{"Unchanged", [](const std::string& run) { return run; }, verdict::same, ""},
         change{"CrLfLineEnds", withcrlf, verdict::same, ""},
         change{"SomeLinesCrLf",
-               [](std::string run) {
+               [](const std::string& run) {
                    return replaced(run, " diagnostic output from split\n",
                                    " diagnostic output from split\r\n");
                },
                verdict::same, ""},
         change{"ChangedLeftField",
-               [](std::string run) {
+               [](const std::string& run) {
                    return replaced(run, "         15        250         14",
                                    "         14        250         14");
                },
                verdict::departs,
                "line 8, column 11: the left field of pass 2 of split over 1..15 should be 15, found 14"},
         change{"ChangedSplitIndex",
-               [](std::string run) {
+               [](const std::string& run) {
                    return replaced(run, "         14        200 diagnostic",
                                    "         13        200 diagnostic");
                },
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                "line 12, column 11: the splitIndex field of the result of split over 1..15 should be 14, "
                "found 13"},
         change{"ChangedHeading",
-               [](std::string run) {
+               [](const std::string& run) {
                    return replaced(run, " diagnostic output from quicksort \n",
                                    " diagnostic output from quick sort \n");
                },
@@ -224,43 +224,44 @@ INSTANTIATE_TEST_SUITE_P(
                "line 10, column 30: the first heading of the result of split over 1..15 should be \" "
                "diagnostic output "
                "from quicksort \", found \" diagnostic output from quick sort \""},
-        change{"MissingLine", [](std::string run) { return withoutline(run, 6); }, verdict::departs,
+        change{"MissingLine", [](const std::string& run) { return withoutline(run, 6); }, verdict::departs,
                "line 6, column 2: the first heading of pass 2 of split over 1..15 should be \" diagnostic "
                "output "
                "from split\", found \" left   a(left)   right   a(right) a(a'first)\""},
-        change{"ExtraLine", [](std::string run) { return replaced(run, "\n\n", "\n\n\n"); }, verdict::departs,
+        change{"ExtraLine", [](const std::string& run) { return replaced(run, "\n\n", "\n\n\n"); },
+               verdict::departs,
                "line 10, column 1: the first heading of the result of split over 1..15 should be \" "
                "diagnostic output "
                "from quicksort \", found \"\""},
         change{"TrailingSpaceOnALine",
-               [](std::string run) {
+               [](const std::string& run) {
                    return replaced(run, " diagnostic output from split\n",
                                    " diagnostic output from split \n");
                },
                verdict::departs,
                "line 3, column 30: the first heading of pass 1 of split over 1..15 should end here, found \" "
                "\""},
-        change{"NoFinalLineEnd", [](std::string run) { return run.substr(0, run.size() - 1); },
+        change{"NoFinalLineEnd", [](const std::string& run) { return run.substr(0, run.size() - 1); },
                verdict::departs,
                "line 72, column 98: the line end after the sorted array should be here, found the end of the "
                "input"},
         change{
-            "CutShort", [](std::string run) { return run.substr(0, 200); }, verdict::departs,
+            "CutShort", [](const std::string& run) { return run.substr(0, 200); }, verdict::departs,
             "line 5, column 28: the right field of pass 1 of split over 1..15 should be 15, found the end of "
             "the input"},
-        change{"TrailingText", [](std::string run) { return run + "done\n"; }, verdict::departs,
+        change{"TrailingText", [](const std::string& run) { return run + "done\n"; }, verdict::departs,
                "line 73, column 1: nothing should follow the end of the run, found \"done\""},
-        change{"TrailingEmptyLine", [](std::string run) { return run + "\n"; }, verdict::departs,
+        change{"TrailingEmptyLine", [](const std::string& run) { return run + "\n"; }, verdict::departs,
                "line 73, column 1: nothing should follow the end of the run, found a line end"},
         change{"ControlCharacterShownSafely",
-               [](std::string run) {
+               [](const std::string& run) {
                    return replaced(run, "          5        250", "          5       \x1b[2J");
                },
                verdict::departs,
                "line 5, column 19: the a(left) field of pass 1 of split over 1..15 should be 250, found "
                "\"?[2J\""},
         change{"DifferentSortedArray",
-               [](std::string run) { return replaced(run, "  200  250\n", "  250  200\n"); },
+               [](const std::string& run) { return replaced(run, "  200  250\n", "  250  200\n"); },
                verdict::departs,
                "line 72, column 91: element 14 of the sorted array line should be 200, found 250"}),
     [](const ::testing::TestParamInfo<change>& param) { return std::string(param.param.name); });

@@ -64,6 +64,17 @@ for name in ascending equal descending pivotlargest duplicates; do
   tr -d '\r' <"$work/replay-$name.out" | cmp -s - "$golden/$name.txt" || fail "replay-$name: differs from the golden run"
 done
 
+# The view checks a run saved on Windows, CR LF line ends and all, and writes its page.
+for name in pivotlargest duplicates; do
+  run "view-$name" "$windows/sorttrace-view.exe" "$work/replay-$name.out"
+  expect "view-$name" 0 ""
+  tr -d '\r' <"$work/view-$name.out" | cmp -s - <("$linux/sorttrace-view" "$golden/$name.txt") ||
+    fail "view-$name: the page differs from the Linux build's"
+done
+sed '5s/ 250 / 249 /' "$golden/pivotlargest.txt" >"$work/changed.txt"
+run view-changed "$windows/sorttrace-view.exe" --check "$work/changed.txt"
+expect view-changed 1 "sorttrace-view: line 5, column 21: the a(left) field of pass 1 of split over 1..15 should be 250, found 249"
+
 # Refused output and bad input.
 status=0
 "$wine" "$windows/sorttrace.exe" >/dev/full 2>"$work/full.err" || status=$?

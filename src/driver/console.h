@@ -21,14 +21,12 @@ public:
     // a refused write.
     virtual int write(std::string_view bytes) = 0;
 
+    outputsink() = default;
     outputsink(const outputsink&) = delete;
     outputsink& operator=(const outputsink&) = delete;
     outputsink(outputsink&&) = delete;
     outputsink& operator=(outputsink&&) = delete;
-
-protected:
-    outputsink() = default;
-    ~outputsink() = default;
+    virtual ~outputsink() = default;
 };
 
 // Standard output, the default sink: each operation is one system write,

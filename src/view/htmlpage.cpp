@@ -12,7 +12,10 @@ const std::array<swatch, 6> swatches{{
      "#e69f00"},
     {"left", "L", "left: where the left scan stopped (the trace's left field)", "#000000", "#56b4e9"},
     {"right", "R", "right: where the right scan starts (the trace's right field)", "#000000", "#cc79a7"},
-    {"swap", "\u21c4", "exchanged: the two cells that change places next", "#000000", "#ffffff"},
+    {"swap", "\u21c4",
+     "exchanged: in a pass, the two cells that change places next; in a result, the two the pivot's final "
+     "exchange swapped",
+     "#000000", "#ffffff"},
     {"settled", "\u2713", "settled: in its final place", "#000000", "#ffffff"},
     {"outside", "\u2219", "outside the range of this split: hatched, and only read", "#3d3d3d", "#e0e0e0"},
 }};
@@ -65,6 +68,13 @@ std::string tag(std::string_view name, std::string_view attributes, std::string_
     return html;
 }
 
+// name="value", the value escaped.
+std::string attribute(std::string_view name, std::string_view value) {
+    std::string text(name);
+    text.append("=\"").append(escape(value)).append("\"");
+    return text;
+}
+
 std::string number(int value) {
     return std::to_string(value);
 }
@@ -97,21 +107,21 @@ std::string cell(std::string_view value, const cellmarks& m, bool past) {
     mark(m.swap, swatches[3]);
     mark(m.settled, swatches[4]);
     mark(m.outside, swatches[5]);
-    return tag(
-        "td", "class=\"" + classes + "\"",
-        tag("span", "class=\"value\"", escape(value)) + tag("span", "class=\"marks\"", escape(symbols)));
+    return tag("td", attribute("class", classes),
+               tag("span", attribute("class", "value"), escape(value)) +
+                   tag("span", attribute("class", "marks"), escape(symbols)));
 }
 
 std::string row(std::string_view kind, std::string_view header, const elementarray& values,
                 const rowmarks& marks, std::string_view trace, std::string_view say) {
-    std::string cells = tag("th", "scope=\"row\"", escape(header));
+    std::string cells = tag("th", attribute("scope", "row"), escape(header));
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
         cells += cell(number(values[position].value()), marks[static_cast<std::size_t>(position)], false);
     }
     cells += cell(marks[pastend].left ? "\u2014" : "", marks[pastend], true);
-    cells += tag("td", "class=\"trace\"", escape(trace));
-    cells += tag("td", "class=\"say\"", escape(say));
-    return tag("tr", "class=\"" + std::string(kind) + "\"", cells);
+    cells += tag("td", attribute("class", "trace"), escape(trace));
+    cells += tag("td", attribute("class", "say"), escape(say));
+    return tag("tr", attribute("class", kind), cells);
 }
 
 rowmarks rangemarks(const splitstep& split) {
@@ -169,8 +179,8 @@ std::string resultrows(const splitstep& split) {
         tag("p", "",
             escape("At position " + place + ": the values of the range below " + pivot +
                    " stand to its left, " + "and the others to its right."));
-    std::string rows = tag("tr", "class=\"predict\"",
-                           tag("td", "colspan=\"" + number(columncount) + "\"", tag("details", "", predict)));
+    std::string rows = tag("tr", attribute("class", "predict"),
+                           tag("td", attribute("colspan", number(columncount)), tag("details", "", predict)));
 
     rowmarks marks = rangemarks(split);
     marks[static_cast<std::size_t>(split.first)].pivot = false;
@@ -193,14 +203,14 @@ std::string legend() {
     std::string items;
     for (const swatch& kind : swatches) {
         items += tag("li", "",
-                     tag("span", "class=\"cell " + std::string(kind.name) + "\"", escape(kind.symbol)) +
+                     tag("span", attribute("class", "cell " + std::string(kind.name)), escape(kind.symbol)) +
                          tag("span", "", escape(kind.meaning)));
     }
     items += tag(
         "li", "",
-        tag("span", "class=\"cell pastend\"", escape("16")) +
+        tag("span", attribute("class", "cell pastend"), escape("16")) +
             tag("span", "", escape("past position 15: a left scan that runs past the array stands here")));
-    return tag("ul", "class=\"legend\"", items);
+    return tag("ul", attribute("class", "legend"), items);
 }
 
 std::string colours() {
@@ -244,25 +254,25 @@ std::string escape(std::string_view text) {
 std::string htmlpage(const observedrun& run) {
     std::string initial;
     for (const element value : run.initial) {
-        initial += (initial.empty() ? "" : " ") + number(value.value());
+        initial.append(initial.empty() ? "" : " ").append(number(value.value()));
     }
     const std::string title = "Quick sort of " + initial;
 
     std::string head = tag("title", "", escape(title));
-    head.insert(0,
-                "<meta charset=\"utf-8\">\n"
-                "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-                "style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'\">\n"
-                "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
+    head.insert(0, R"(<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+)");
     head += tag("style", "", colours() + std::string(stylesheet));
 
-    std::string columns = tag("th", "scope=\"col\"", "step");
+    std::string columns = tag("th", attribute("scope", "col"), "step");
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        columns += tag("th", "scope=\"col\"", number(position));
+        columns += tag("th", attribute("scope", "col"), number(position));
     }
-    columns += tag("th", "scope=\"col\" class=\"pastend\"", "16");
-    columns += tag("th", "scope=\"col\"", escape("trace: left, a(left), right, a(right), a(a'first)"));
-    columns += tag("th", "scope=\"col\"", "what happens");
+    columns += tag("th", attribute("scope", "col") + " " + attribute("class", "pastend"), "16");
+    columns +=
+        tag("th", attribute("scope", "col"), escape("trace: left, a(left), right, a(right), a(a'first)"));
+    columns += tag("th", attribute("scope", "col"), "what happens");
 
     std::string body = tag("h1", "", escape(title));
     body +=
@@ -279,15 +289,16 @@ std::string htmlpage(const observedrun& run) {
         tag("tbody", "",
             row("initial", "initial array", run.initial, rowmarks{}, "", "the array the run starts with"));
     for (const splitstep& split : run.splits) {
-        std::string rows = tag("tr", "class=\"heading\"",
-                               tag("th", "scope=\"rowgroup\" colspan=\"" + number(columncount) + "\"",
-                                   escape("split of " + number(split.first) + ".." + number(split.last) +
-                                          ", pivot " + number(split.pivot))));
+        std::string rows =
+            tag("tr", attribute("class", "heading"),
+                tag("th", attribute("scope", "rowgroup") + " " + attribute("colspan", number(columncount)),
+                    escape("split of " + number(split.first) + ".." + number(split.last) + ", pivot " +
+                           number(split.pivot))));
         for (std::size_t index = 0; index < split.passes.size(); ++index) {
             rows += passrow(split, split.passes[index], index);
         }
         rows += resultrows(split);
-        table += tag("tbody", "class=\"split\"", rows);
+        table += tag("tbody", attribute("class", "split"), rows);
     }
     rowmarks done{};
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
@@ -297,7 +308,9 @@ std::string htmlpage(const observedrun& run) {
         tag("tbody", "", row("sorted", "sorted array", run.sorted, done, "", "every element is settled"));
     body += tag("table", "", table);
 
-    return "<!DOCTYPE html>\n" + tag("html", "lang=\"en\"", tag("head", "", head) + tag("body", "", body));
+    std::string page = "<!DOCTYPE html>\n";
+    page += tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));
+    return page;
 }
 
 }  // namespace sorttrace

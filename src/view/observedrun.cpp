@@ -20,22 +20,26 @@ struct operation {
     elementarray state;
 };
 
+// Every byte of a watched run, and each operation that wrote them.
+struct recording {
+    std::string text;
+    std::vector<operation> operations;
+};
+
 // Takes the place of standard output while the run is watched.
 class recorder final : public outputsink {
 public:
-    explicit recorder(const elementarray& watched) : watched_(watched) {}
+    recorder(const elementarray& watched, recording& into) : watched_(watched), into_(into) {}
 
     int write(std::string_view bytes) override {
-        operations.push_back({text.size(), bytes.size(), watched_});
-        text.append(bytes);
+        into_.operations.push_back({into_.text.size(), bytes.size(), watched_});
+        into_.text.append(bytes);
         return 0;
     }
 
-    std::string text;
-    std::vector<operation> operations;
-
 private:
     const elementarray& watched_;
+    recording& into_;
 };
 
 constexpr std::string_view splitheading = " diagnostic output from split\n";
@@ -48,7 +52,7 @@ std::string rangename(int first, int last) {
 // naming the place of each and collecting the numbers of the trace.
 class tracereader {
 public:
-    tracereader(const recorder& recorded, observedrun& run) : recorded_(recorded), run_(run) {}
+    tracereader(const recording& recorded, observedrun& run) : recorded_(recorded), run_(run) {}
 
     [[nodiscard]] std::string_view upcoming() const {
         if (next_ == recorded_.operations.size()) {
@@ -78,7 +82,7 @@ private:
         return op;
     }
 
-    const recorder& recorded_;
+    const recording& recorded_;
     observedrun& run_;
     std::size_t next_ = 0;
 };
@@ -138,8 +142,9 @@ void queueparts(std::vector<std::pair<int, int>>& pending, std::vector<bool>& se
 
 observedrun observe(const elementarray& initial) {
     elementarray a = initial;
-    recorder recorded(a);
-    setoutput(recorded);
+    recording recorded;
+    recorder sink(a, recorded);
+    setoutput(sink);
     testquicksort(a);
     endofrun();
     setoutput(standardoutput());

@@ -40,7 +40,9 @@ std::string whereis(std::string_view text, std::size_t offset) {
 
 std::string quoted(std::string_view text) {
     std::array<char, 48> buffer{};
-    return '"' + std::string(visibletext(text, buffer)) + '"';
+    std::string shown = "\"";
+    shown.append(visibletext(text, buffer)).append("\"");
+    return shown;
 }
 
 // The rest of the line that starts at offset, without its line end.

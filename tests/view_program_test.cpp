@@ -1,0 +1,116 @@
+// sorttrace-view, run as a user runs it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "capture.h"
+#include "runprogram.h"
+
+namespace sorttrace::testsupport {
+namespace {
+
+const std::string view = SORTTRACE_VIEW;
+const std::string program = SORTTRACE_PROGRAM;
+const std::string goldenrun = SORTTRACE_GOLDEN_DIR "/duplicates.txt";
+
+bool ispage(const std::string& text) {
+    return text.rfind("<!DOCTYPE html>\n", 0) == 0 && text.size() > 10'000 && text.ends_with("</html>\n");
+}
+
+TEST(View, WritesThePageOfARunFromAFileOrStandardInput) {
+    const outcome fromfile = runprogram(view, {goldenrun});
+    EXPECT_EQ(fromfile.exitstatus, 0);
+    EXPECT_EQ(fromfile.err, "");
+    EXPECT_TRUE(ispage(fromfile.out));
+
+    const std::string run = readfile(goldenrun);
+    const outcome frominput = runprogram(view, {}, outputto::file, run);
+    EXPECT_EQ(frominput.exitstatus, 0);
+    EXPECT_EQ(frominput.out, fromfile.out);
+    const outcome fromdash = runprogram(view, {"-"}, outputto::file, run);
+    EXPECT_EQ(fromdash.out, fromfile.out);
+}
+
+TEST(View, AcceptsEveryRealRun) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const outcome run = runprogram(program, {});
+        ASSERT_EQ(run.exitstatus, 0);
+        const outcome checked = runprogram(view, {"--check"}, outputto::file, run.out);
+        EXPECT_EQ(checked.exitstatus, 0) << checked.err << run.out;
+        EXPECT_EQ(checked.out, "");
+        EXPECT_EQ(checked.err, "");
+    }
+}
+
+TEST(View, NamesTheFirstDifferenceAndWritesNoPage) {
+    std::string run = readfile(goldenrun);
+    run.replace(run.find("diagnostic output from quicksort"), 10, "diagnostix");
+    for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"--check"}}) {
+        const outcome checked = runprogram(view, arguments, outputto::file, run);
+        EXPECT_EQ(checked.exitstatus, 1);
+        EXPECT_EQ(checked.out, "");
+        EXPECT_EQ(
+            checked.err,
+            "sorttrace-view: line 16, column 11: the first heading of the result of split over 1..15 should "
+            "be \" diagnostic output from quicksort \", found \" diagnostix output from quicksort \"\n");
+    }
+}
+
+struct trouble {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string message;
+    friend void PrintTo(const trouble& t, std::ostream* os) { *os << t.name; }
+};
+
+class ViewTrouble : public ::testing::TestWithParam<trouble> {};
+
+TEST_P(ViewTrouble, IsReportedOnOneLineWithStatusTwo) {
+    const trouble& t = GetParam();
+    const outcome run = runprogram(view, t.arguments, outputto::file, t.input);
+    EXPECT_EQ(run.exitstatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "sorttrace-view: " + t.message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ViewTrouble,
+    ::testing::Values(trouble{"EmptyInput", {}, "", "the input is empty"},
+                      trouble{
+                          "NotARun", {}, "hello\n", "line 1 is not the title line \" testing quick sort \""},
+                      trouble{"MissingFile",
+                              {"/nonexistent/run.txt"},
+                              "",
+                              "cannot read /nonexistent/run.txt: No such file or directory"},
+                      trouble{"Folder", {"/"}, "", "cannot read /: Is a directory"},
+                      trouble{"FileNameShownSafely",
+                              {"/nonexistent/\x1b[2J"},
+                              "",
+                              "cannot read /nonexistent/?[2J: No such file or directory"},
+                      trouble{"UnknownOption", {"--page"}, "", "unknown option: --page"},
+                      trouble{"TwoFiles",
+                              {"a.txt", "b.txt"},
+                              "",
+                              "more than one file named; usage: sorttrace-view [--check] [FILE]"}),
+    [](const ::testing::TestParamInfo<trouble>& param) { return std::string(param.param.name); });
+
+TEST(View, RefusedOutputIsTroubleToo) {
+    const outcome run = runprogram(view, {goldenrun}, outputto::fulldevice);
+    EXPECT_EQ(run.exitstatus, 2);
+    EXPECT_EQ(run.err, "sorttrace-view: output device error: No space left on device\n");
+}
+
+TEST(View, HelpAndVersion) {
+    const outcome help = runprogram(view, {"--help"});
+    EXPECT_EQ(help.exitstatus, 0);
+    EXPECT_EQ(help.out.rfind("usage: sorttrace-view [--check] [FILE]\n", 0), 0U) << help.out;
+    const outcome version = runprogram(view, {"--version"});
+    EXPECT_EQ(version.exitstatus, 0);
+    EXPECT_EQ(version.out, "sorttrace-view " SORTTRACE_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace sorttrace::testsupport
