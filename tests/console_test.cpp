@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <ostream>
@@ -73,6 +74,15 @@ TEST(ConsoleLines, TextAndLineEndsComposeWholeLines) {
         lineend();  // the end of the run then adds nothing
     });
     EXPECT_EQ(text, " testing quick sort \n 3abc\n\n\n  250\n");
+}
+
+TEST(ConsoleLines, ATextLineContinuingAFieldLeavesTheLineEmpty) {
+    // The end of the run, inside the capture, must add no second line end.
+    EXPECT_EQ(capturestdout([] {
+                  integerfield(14);
+                  textline(" diagnostic output from split");
+              }),
+              "         14 diagnostic output from split\n");
 }
 
 TEST(ConsoleLines, EndOfRunWritesNothingAtTheStartOfALine) {
@@ -183,6 +193,37 @@ TEST(ConsoleRefusedWrite, FullDeviceStopsTheRunWithAReport) {
 }
 
 #endif
+
+// Refuses its second write and passes every other one to standard error,
+// marked, so that one stream shows the order of both.
+class refusesecondwrite final : public outputsink {
+public:
+    int write(std::string_view bytes) override {
+        if (++writes_ == 2) {
+            return ENOSPC;
+        }
+        const std::string marked = "[out:" + std::string(bytes) + "]";
+        return ::write(2, marked.data(), marked.size()) == static_cast<long>(marked.size()) ? 0 : EIO;
+    }
+
+private:
+    int writes_ = 0;
+};
+
+TEST(ConsoleRefusedWrite, EndOfRunIsStillTriedBeforeTheReport) {
+    EXPECT_EXIT(
+        {
+            refusesecondwrite output;
+            setoutput(output);
+            integerfield(7);
+            integerfield(8);  // refused: the run stops here
+            (void)std::fputs("still running", stderr);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(1),
+        ::testing::Eq(
+            "[out:          7][out:\n]\nsorttrace-tests: output device error: No space left on device\n"));
+}
 
 TEST(ConsoleRefusedWrite, ClosedOutputStopsTheRunWithAReport) {
     EXPECT_EXIT(

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include "capture.h"
@@ -40,6 +42,40 @@ TEST(RandomArray, ReseedsFromTheClockAtEachCall) {
     }
     EXPECT_LE(lowest, 20);
     EXPECT_GE(highest, 230);
+}
+
+TEST(ArrayFromSeed, TheSameSeedGivesTheSameArray) {
+    elementarray one;
+    elementarray two;
+    arrayfromseed(one, 20261215);
+    arrayfromseed(two, 20261215);
+    EXPECT_EQ(one, two);
+    arrayfromseed(two, 20261216);
+    EXPECT_NE(one, two);
+}
+
+TEST(ArrayFromSeed, DrawsEveryValueFromOneTo250Evenly) {
+    // 4000 fixed seeds, 60000 draws: 240 expected of each value.
+    constexpr int seeds = 4000;
+    std::array<int, element::highest + 1> tally{};
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+        elementarray a;
+        arrayfromseed(a, seed * 86'400'000);
+        for (const element value : a) {
+            ASSERT_TRUE(value.value() >= element::lowest && value.value() <= element::highest)
+                << value.value();
+            ++tally[static_cast<std::size_t>(value.value())];
+        }
+    }
+    constexpr double expected = seeds * 15.0 / element::highest;
+    double chisquare = 0;
+    for (int value = element::lowest; value <= element::highest; ++value) {
+        const int count = tally[static_cast<std::size_t>(value)];
+        EXPECT_GT(count, 0) << "never drawn: " << value;
+        chisquare += (count - expected) * (count - expected) / expected;
+    }
+    // 249 degrees of freedom: a mean of 249 and a spread of 22; 400 lies seven spreads out.
+    EXPECT_LT(chisquare, 400.0);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 namespace sorttrace {
 namespace {
 
-// The local date and the local time of day in milliseconds since midnight,
-// folded into one number; different moments give different seeds.
+constexpr int arraywidth = 5;
+
+}  // namespace
+
 std::uint64_t clockseed() {
     using namespace std::chrono;
     const auto now = system_clock::now();
@@ -33,16 +35,16 @@ std::uint64_t clockseed() {
     return date * msperday + msofday;
 }
 
-constexpr int arraywidth = 5;
-
-}  // namespace
-
-void randomarray(elementarray& a) {
-    std::mt19937_64 myvalues(clockseed());
+void arrayfromseed(elementarray& a, std::uint64_t seed) {
+    std::mt19937_64 myvalues(seed);
     std::uniform_int_distribution<int> draw(element::lowest, element::highest);
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
         a[position] = element(draw(myvalues));
     }
+}
+
+void randomarray(elementarray& a) {
+    arrayfromseed(a, clockseed());
 }
 
 void print(const elementarray& a) {
