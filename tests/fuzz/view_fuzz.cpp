@@ -1,0 +1,92 @@
+// Fuzz target for the view's run reader and checker. Any input is either
+// accepted, and is then exactly the quick sort's own run, or gets one
+// reported difference or fault on one printable line. The first 15 bytes
+// also make an array whose real run must be accepted, with LF or CR LF line
+// ends, and must no longer be once one of its bytes is changed.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "htmlpage.h"
+#include "runcheck.h"
+
+namespace {
+
+using namespace sorttrace;
+
+void require(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+std::string withoutcrbeforelf(std::string_view input) {
+    std::string text;
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        if (!(input[i] == '\r' && i + 1 < input.size() && input[i + 1] == '\n')) {
+            text += input[i];
+        }
+    }
+    return text;
+}
+
+void requireoneline(const std::string& message) {
+    require(!message.empty());
+    for (const char c : message) {
+        require(c >= ' ' && c < '\x7f');
+    }
+}
+
+void judge(std::string_view input) {
+    const checkresult result = checkrun(input);
+    switch (result.outcome) {
+        case verdict::same:
+            require(result.message.empty());
+            require(withoutcrbeforelf(input) == result.run.text);
+            require(htmlpage(result.run).starts_with("<!DOCTYPE html>\n"));
+            break;
+        case verdict::departs:
+            requireoneline(result.message);
+            require(result.message.starts_with("line "));
+            require(withoutcrbeforelf(input) != result.run.text);
+            break;
+        case verdict::notarun:
+            requireoneline(result.message);
+            break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);  // NOLINT: bytes as text
+    judge(input);
+
+    if (size < elementarray::size + 2) {
+        return 0;
+    }
+    elementarray a;
+    for (int position = elementarray::first; position <= elementarray::last; ++position) {
+        a[position] = element(1 + data[position - 1] % element::highest);
+    }
+    const std::string run = observe(a).text;
+    require(checkrun(run).outcome == verdict::same);
+    std::string crlf;
+    for (const char c : run) {
+        crlf += c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    require(checkrun(crlf).outcome == verdict::same);
+
+    std::string changed = run;
+    const std::size_t where = (data[15] * 256U + data[16]) % changed.size();
+    const char to = static_cast<char>(size > 17 ? data[17] : 'x');
+    if (changed[where] != to) {
+        changed[where] = to;
+        const checkresult result = checkrun(changed);
+        require(result.outcome != verdict::same);
+        requireoneline(result.message);
+    }
+    return 0;
+}
