@@ -66,6 +66,13 @@ TEST(Replay, HelpPrintsUsage) {
     EXPECT_EQ(help.err, "");
 }
 
+TEST(Replay, VersionNamesTheProgramAndItsVersion) {
+    const outcome version = runprogram(replay, {"--version"});
+    EXPECT_EQ(version.exitstatus, 0);
+    EXPECT_EQ(version.out, "sorttrace-replay " SORTTRACE_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+}
+
 TEST(Replay, RefusedOutputIsReportedAsBySorttrace) {
     const outcome run = runprogram(replay, std::vector<std::string>(15, "7"), outputto::fulldevice);
     EXPECT_EQ(run.exitstatus, 1);

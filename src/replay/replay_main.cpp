@@ -31,6 +31,7 @@ constexpr std::size_t inputlimit = 4096;
 void usage() {
     textline("usage: sorttrace-replay V1 V2 ... V15");
     textline("       sorttrace-replay < LINE");
+    textline("       sorttrace-replay --help | --version");
     textline("Writes what sorttrace writes for the given array: the title, the array, the quick");
     textline("sort's trace and the sorted array. The 15 values are whole numbers from 1 to 250,");
     textline("given as arguments or on standard input, such as an array line of an earlier run:");
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
     if (arguments.size() == 1 &&
         (std::string_view(arguments[0]) == "--help" || std::string_view(arguments[0]) == "-h")) {
         usage();
+        return 0;
+    }
+    if (arguments.size() == 1 && std::string_view(arguments[0]) == "--version") {
+        textline("sorttrace-replay " SORTTRACE_VERSION);
         return 0;
     }
 
