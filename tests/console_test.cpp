@@ -203,7 +203,8 @@ public:
             return ENOSPC;
         }
         const std::string marked = "[out:" + std::string(bytes) + "]";
-        return ::write(2, marked.data(), marked.size()) == static_cast<long>(marked.size()) ? 0 : EIO;
+        const bool written = std::fwrite(marked.data(), 1, marked.size(), stderr) == marked.size();
+        return std::fflush(stderr) == 0 && written ? 0 : EIO;  // before the report's own write
     }
 
 private:
