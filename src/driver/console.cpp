@@ -57,14 +57,15 @@ int writeall(int descriptor, std::string_view bytes) {
 
 class descriptorsink final : public outputsink {
 public:
-    explicit descriptorsink(int descriptor) : descriptor_(descriptor) {}
+    constexpr explicit descriptorsink(int descriptor) : descriptor_(descriptor) {}
     int write(std::string_view bytes) override { return writeall(descriptor_, bytes); }
 
 private:
     int descriptor_;
 };
 
-descriptorsink standardoutputsink(standardoutputdescriptor);
+// Constant-initialised, so that it is ready before any other initialisation runs.
+constinit descriptorsink standardoutputsink(standardoutputdescriptor);
 
 // Where the operations' bytes go now.
 outputsink* destination = &standardoutputsink;

@@ -21,7 +21,7 @@ public:
     // a refused write.
     virtual int write(std::string_view bytes) = 0;
 
-    outputsink() = default;
+    constexpr outputsink() = default;
     outputsink(const outputsink&) = delete;
     outputsink& operator=(const outputsink&) = delete;
     outputsink(outputsink&&) = delete;
