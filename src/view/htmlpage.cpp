@@ -55,7 +55,13 @@ td.trace { font-family: ui-monospace, monospace; white-space: nowrap; }
 td.say { text-align: left; min-width: 22rem; }
 tr.predict td { text-align: left; }
 details summary { cursor: pointer; }
-@media print { * { print-color-adjust: exact; -webkit-print-color-adjust: exact; } tr { break-inside: avoid; } }
+@page { size: landscape; margin: 1cm; }
+@media print {
+  * { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+  body { margin: 0; font-size: 8pt; }
+  td.say { min-width: 0; }
+  tr { break-inside: avoid; }
+}
 )";
 
 std::string tag(std::string_view name, std::string_view attributes, std::string_view content) {
