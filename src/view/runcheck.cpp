@@ -31,10 +31,9 @@ std::string withoutcarriagereturns(std::string_view input) {
 
 std::string whereis(std::string_view text, std::size_t offset) {
     const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n') + 1;
-    const auto linestart = text.rfind('\n', offset == 0 ? 0 : offset - 1);
-    const std::size_t column = offset == 0 || linestart == std::string_view::npos || linestart >= offset
-                                   ? offset + 1
-                                   : offset - linestart;
+    const auto lineend =
+        offset == 0 ? std::string_view::npos : text.rfind('\n', offset - 1);  // of the line before
+    const std::size_t column = lineend == std::string_view::npos ? offset + 1 : offset - lineend;
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
