@@ -260,6 +260,20 @@ INSTANTIATE_TEST_SUITE_P(
                verdict::departs,
                "line 5, column 19: the a(left) field of pass 1 of split over 1..15 should be 250, found "
                "\"?[2J\""},
+        change{"WiderField",
+               [](const std::string& run) {
+                   return replaced(run, "\n          5        250", "\n           5        250");
+               },
+               verdict::departs,
+               "line 5, column 11: the left field of pass 1 of split over 1..15 should be 5, found \"        "
+               "   \""},
+        change{"ShortLine",
+               [](const std::string& run) {
+                   return replaced(run, "\n          5        250", "\n          5\n        250");
+               },
+               verdict::departs,
+               "line 5, column 12: the a(left) field of pass 1 of split over 1..15 should be 250, found a "
+               "line end"},
         change{"DifferentSortedArray",
                [](const std::string& run) { return replaced(run, "  200  250\n", "  250  200\n"); },
                verdict::departs,

@@ -78,10 +78,13 @@ bool readarrayline(std::string_view line, elementarray& a, std::string& fault) {
 
 // What the input holds where a field of the quick sort's run stands.
 std::string foundfield(std::string_view text, const place& where) {
-    std::string_view found = restofline(text, where.offset).substr(0, where.length);
-    found.remove_prefix(std::min(found.find_first_not_of(' '), found.size()));
-    if (found.empty()) {
+    const std::string_view field = restofline(text, where.offset).substr(0, where.length);
+    if (field.empty()) {
         return "a line end";
+    }
+    std::string_view found = field.substr(std::min(field.find_first_not_of(' '), field.size()));
+    if (found.empty()) {
+        return quoted(field);
     }
     const bool digits = std::all_of(found.begin(), found.end(), [](char c) { return c >= '0' && c <= '9'; });
     return digits ? std::string(found) : quoted(found);
