@@ -100,12 +100,14 @@ int exchangepartner(const passstep& pass, const elementarray& next) {
 }
 
 void readpasses(tracereader& in, splitstep& split, const std::string& name) {
-    std::vector<elementarray> after;  // the state as each pass's successor begins
     while (in.upcoming() == splitheading) {
         const std::string of = " of pass " + std::to_string(split.passes.size() + 1) + " of " + name;
         const operation& heading = in.text("the first heading" + of);
         if (!split.passes.empty()) {
-            after.push_back(heading.state);  // the left scan moves nothing
+            // Only a pass that exchanged is followed by another; the left scan moves nothing.
+            passstep& previous = split.passes.back();
+            previous.exchanges = true;
+            previous.rightstop = exchangepartner(previous, heading.state);
         }
         in.text("the column headings" + of);
         passstep pass;
@@ -116,11 +118,6 @@ void readpasses(tracereader& in, splitstep& split, const std::string& name) {
         pass.pivot = in.field("the a(a'first) field" + of);
         pass.state = in.text("the line end" + of).state;
         split.passes.push_back(pass);
-    }
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        passstep& pass = split.passes[i];
-        pass.exchanges = true;
-        pass.rightstop = exchangepartner(pass, after[i]);
     }
 }
 
