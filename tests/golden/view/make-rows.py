@@ -88,8 +88,10 @@ def pass_sentence(start, left, right, stop, first, last, a):
 
     if left <= stop:
         ending = f"; they are exchanged; left moves on to {left + 1} and right to {stop - 1}"
+    elif left > right:
+        ending = ", so the pass ends"
     else:
-        ending = "; the scans have crossed, so the pass ends"
+        ending = ": the scans have crossed, so the pass ends"
     return left_part + "; " + right_part + ending
 
 
