@@ -1,3 +1,391 @@
-// Step mode for the view's page: shows the run one step at a time.
-'use strict';
-window.sorttracesteps = { setup() {} };
+// Step mode for the quick sort page: shows the run one step at a time.
+//
+// The table the program writes is complete and readable without this script;
+// every row of a step carries data-step="N" (0 the initial array, then for
+// each split its prediction prompt, its passes and its result, and last the
+// sorted array). This script only shows and hides those rows, marks the
+// current one, keeps the step in the address (#step=N among other keys) and
+// records the reader's predictions. It knows nothing of the sort itself: the
+// answers come from the rows' own attributes.
+(function () {
+  'use strict';
+
+  let run = null; // the table being stepped and what the script knows of it
+  let controls = null; // the control region, made once
+  let listening = false;
+
+  const textentry = 'input, textarea, select, [contenteditable]:not([contenteditable="false"])';
+
+  // The address holds key=value pairs after #, joined by &.
+  function hashpairs() {
+    const text = location.hash.replace(/^#/, '');
+    return text === '' ? [] : text.split('&').map((pair) => {
+      const at = pair.indexOf('=');
+      return at < 0 ? [pair, null] : [pair.slice(0, at), pair.slice(at + 1)];
+    });
+  }
+
+  function hashstep() {
+    const pair = hashpairs().find(([key]) => key === 'step');
+    return pair ? pair[1] : null;
+  }
+
+  function writehash(step) {
+    const pairs = hashpairs();
+    const pair = pairs.find(([key]) => key === 'step');
+    if (pair) {
+      pair[1] = String(step);
+    } else {
+      pairs.push(['step', String(step)]);
+    }
+    const hash = '#' + pairs.map(([key, value]) => (value === null ? key : key + '=' + value)).join('&');
+    if (hash !== location.hash) {
+      history.replaceState(history.state, '', hash);
+    }
+  }
+
+  function clamp(text) {
+    const step = /^\s*-?\d+\s*$/.test(text || '') ? parseInt(text, 10) : 0;
+    return Math.min(Math.max(step, 0), run.last);
+  }
+
+  function make(tag, attributes, text) {
+    const node = document.createElement(tag);
+    for (const [name, value] of Object.entries(attributes || {})) {
+      node.setAttribute(name, value);
+    }
+    if (text !== undefined) {
+      node.textContent = text;
+    }
+    return node;
+  }
+
+  function makecontrols() {
+    const region = make('section', { class: 'stepcontrols', 'aria-label': 'Step through the run' });
+    const buttons = make('div', { class: 'stepbuttons' });
+    const button = (name, label, keys) => {
+      const b = make('button', { type: 'button', 'data-move': name, 'aria-keyshortcuts': keys }, label);
+      buttons.append(b);
+      return b;
+    };
+    button('start', 'Start', 'Home');
+    button('back', '\u25c0 Back', 'ArrowLeft k');
+    button('next', 'Next \u25b6', 'ArrowRight j');
+    button('end', 'End', 'End');
+    const all = make('button', { type: 'button', 'data-move': 'all', 'aria-pressed': 'false' }, 'show all');
+    buttons.append(all);
+    region.append(buttons);
+    region.append(make('p', { class: 'where' }));
+    region.append(make('p', { class: 'tally' }));
+    region.append(make('p', { class: 'spoken', 'aria-live': 'polite' }));
+    region.addEventListener('click', (event) => {
+      const b = event.target.closest('button[data-move]');
+      if (!b || !run) {
+        return;
+      }
+      const move = b.getAttribute('data-move');
+      if (move === 'all') {
+        setsheet(!run.sheet);
+      } else {
+        go({ start: 0, back: run.current - 1, next: run.current + 1, end: run.last }[move]);
+      }
+    });
+    return region;
+  }
+
+  function onkey(event) {
+    if (!run || run.sheet || event.altKey || event.ctrlKey || event.metaKey || event.defaultPrevented) {
+      return;
+    }
+    const target = event.target;
+    if (target instanceof Element && target.closest(textentry)) {
+      return;
+    }
+    const moves = {
+      ArrowRight: run.current + 1,
+      j: run.current + 1,
+      ArrowLeft: run.current - 1,
+      k: run.current - 1,
+      Home: 0,
+      End: run.last,
+    };
+    if (event.key in moves) {
+      event.preventDefault();
+      go(moves[event.key]);
+    }
+  }
+
+  function onhash() {
+    if (run && hashstep() !== null) {
+      go(clamp(hashstep()));
+    }
+  }
+
+  // The prompt a predict row shows in step mode: one button per position of
+  // the split's range.
+  function promptfor(step, row) {
+    const first = Number(row.dataset.first);
+    const last = Number(row.dataset.last);
+    const box = make('div', { class: 'predictbox' });
+    const id = 'predict-' + step;
+    box.append(make('p', { id: id }, 'Where will the pivot ' + row.dataset.pivot + ' land? Choose its position:'));
+    const group = make('div', { class: 'positions', role: 'group', 'aria-labelledby': id });
+    for (let position = first; position <= last; ++position) {
+      const b = make('button', { type: 'button', 'data-position': String(position), 'aria-pressed': 'false' },
+        String(position));
+      group.append(b);
+    }
+    box.append(group);
+    box.append(make('p', { class: 'chosen' }));
+    group.addEventListener('click', (event) => {
+      const b = event.target.closest('button[data-position]');
+      if (b && run && run.rows.includes(row)) {
+        predict(step, row, Number(b.dataset.position));
+      }
+    });
+    return box;
+  }
+
+  function predict(step, row, position) {
+    if (step !== run.current || run.sheet) {
+      return;
+    }
+    if (!run.predictions.has(step)) {
+      const land = Number(row.dataset.land);
+      const first = Number(row.dataset.first);
+      const pivot = row.dataset.pivot;
+      run.predictions.set(step, position);
+      const below = land - first;
+      const count = below === 0 ? 'no element of the range is' : below === 1 ? '1 element of the range is'
+        : below + ' elements of the range are';
+      const verdict = position === land
+        ? ' Your prediction, ' + position + ', was right.'
+        : ' Your prediction, ' + position + ', was not right: ' + count + ' below ' + pivot + ', so it lands ' +
+          below + (below === 1 ? ' place' : ' places') + ' after the range\'s first position ' + first +
+          ', at ' + land + '.';
+      const result = run.results.get(step);
+      const slot = result && result.querySelector('.verdict');
+      if (slot) {
+        slot.textContent = verdict;
+      }
+    }
+    go(step + 1);
+  }
+
+  function showtally() {
+    let placed = 0;
+    let right = 0;
+    for (const [step, position] of run.predictions) {
+      const result = run.results.get(step);
+      if (result && Number(result.dataset.step) <= run.reached) {
+        placed += 1;
+        right += position === Number(run.rows[step].dataset.land) ? 1 : 0;
+      }
+    }
+    controls.querySelector('.tally').textContent = 'pivots placed: ' + right + ' right of ' + placed + ' predicted';
+  }
+
+  function sayof(row) {
+    if (row.classList.contains('predict')) {
+      const chosen = run.predictions.get(Number(row.dataset.step));
+      return 'Where will the pivot ' + row.dataset.pivot + ' land? ' +
+        (chosen === undefined ? 'Positions ' + row.dataset.first + ' to ' + row.dataset.last + '.'
+          : 'You said ' + chosen + '.');
+    }
+    const header = row.querySelector('th');
+    const say = row.querySelector('td.say');
+    return (header ? header.textContent + ': ' : '') + (say ? say.textContent : '');
+  }
+
+  function markoutline(row) {
+    const parts = row ? (row.dataset.outline || '').split(/\s+/).filter(Boolean) : [];
+    for (const item of document.querySelectorAll('ol.outline li[data-part]')) {
+      const now = parts.includes(item.dataset.part);
+      item.classList.toggle('now', now);
+      if (now) {
+        item.setAttribute('aria-current', 'step');
+      } else {
+        item.removeAttribute('aria-current');
+      }
+    }
+  }
+
+  function setcurrent(step, on) {
+    for (const row of run.groups[step]) {
+      if (row.classList.contains('step')) {
+        row.classList.toggle('current', on);
+        if (on) {
+          row.setAttribute('aria-current', 'step');
+        } else {
+          row.removeAttribute('aria-current');
+        }
+      }
+    }
+  }
+
+  function showrows(from, to, shown) {
+    for (let step = from; step <= to; ++step) {
+      for (const row of run.groups[step]) {
+        row.classList.toggle('ahead', !shown);
+      }
+    }
+  }
+
+  // Moves to a step; scroll false leaves the page where it is (opening at the
+  // start, the title and introduction come first).
+  function go(target, scroll) {
+    const step = Math.min(Math.max(target, 0), run.last);
+    if (run.sheet) {
+      return;
+    }
+    const before = run.current;
+    if (step > before) {
+      showrows(before + 1, step, true);
+    } else if (step < before) {
+      showrows(step + 1, before, false);
+    }
+    setcurrent(before, false);
+    setcurrent(step, true);
+    run.current = step;
+    run.reached = Math.max(run.reached, step);
+    const row = run.rows[step];
+    markoutline(row);
+    writehash(step);
+    controls.querySelector('.where').textContent = 'step ' + step + ' of ' + run.last;
+    controls.querySelector('[data-move="start"]').disabled = step === 0;
+    controls.querySelector('[data-move="back"]').disabled = step === 0;
+    controls.querySelector('[data-move="next"]').disabled = step === run.last;
+    controls.querySelector('[data-move="end"]').disabled = step === run.last;
+    showtally();
+    controls.querySelector('.spoken').textContent = sayof(row);
+    const group = run.groups[step];
+    if (scroll !== false) {
+      group[0].scrollIntoView({ block: 'nearest' });
+      group[group.length - 1].scrollIntoView({ block: 'nearest' });
+    }
+    for (const at of [before, step]) {
+      if (run.rows[at].classList.contains('predict')) {
+        promptstate(at);
+      }
+    }
+    keepfocus();
+  }
+
+  // A button that a move disables would drop the focus to the page: hand it
+  // to the step button that still works.
+  function keepfocus() {
+    const focused = document.activeElement;
+    if (focused && focused.disabled) {
+      const next = controls.querySelector('[data-move="next"]');
+      (next.disabled ? controls.querySelector('[data-move="back"]') : next).focus();
+    }
+  }
+
+  // A prompt takes an answer while it is the current step, has none yet and
+  // its result has not been shown.
+  function promptstate(step) {
+    const row = run.rows[step];
+    const result = run.results.get(step);
+    const chosen = run.predictions.get(step);
+    const open = chosen === undefined && step === run.current &&
+      !(result && Number(result.dataset.step) <= run.reached);
+    for (const b of row.querySelectorAll('button[data-position]')) {
+      b.disabled = !open;
+      b.setAttribute('aria-pressed', String(Number(b.dataset.position) === chosen));
+    }
+    row.querySelector('.chosen').textContent = chosen !== undefined ? 'Your prediction: position ' + chosen + '.'
+      : open ? '' : 'No prediction made.';
+  }
+
+  function setsheet(sheet, target) {
+    run.sheet = sheet;
+    run.table.classList.toggle('stepping', !sheet);
+    controls.classList.toggle('sheet', sheet);
+    controls.querySelector('[data-move="all"]').setAttribute('aria-pressed', String(sheet));
+    for (const b of controls.querySelectorAll('.stepbuttons [data-move]:not([data-move="all"])')) {
+      b.disabled = sheet;
+    }
+    if (sheet) {
+      setcurrent(run.current, false);
+      markoutline(null);
+      run.reached = run.last;
+      showtally();
+      controls.querySelector('.where').textContent = 'every step shown';
+      controls.querySelector('.spoken').textContent = 'Every step is shown.';
+    } else {
+      go(target === undefined ? run.current : target, target !== 0);
+    }
+    keepfocus();
+  }
+
+  function setup(table) {
+    if (!(table instanceof HTMLTableElement)) {
+      return;
+    }
+    if (!controls) {
+      controls = document.querySelector('section.stepcontrols') || makecontrols();
+    }
+    if (!controls.isConnected) {
+      (table.closest('.lesson') || table.closest('.tablebox') || table).before(controls);
+    }
+    if (!listening) {
+      document.addEventListener('keydown', onkey);
+      window.addEventListener('hashchange', onhash);
+      listening = true;
+    }
+    if (run && run.table !== table) {
+      run.table.classList.remove('stepping');
+    }
+    const groups = [];
+    const rows = [];
+    for (const row of table.querySelectorAll('tr[data-step]')) {
+      const step = Number(row.dataset.step);
+      (groups[step] = groups[step] || []).push(row);
+      row.classList.remove('current', 'ahead');
+      row.removeAttribute('aria-current');
+      if (row.classList.contains('step') && !rows[step]) {
+        rows[step] = row;
+      }
+    }
+    if (rows.length === 0) {
+      return;
+    }
+    run = {
+      table: table,
+      groups: groups,
+      rows: rows,
+      last: rows.length - 1,
+      results: new Map(),
+      predictions: new Map(),
+      current: rows.length - 1,
+      reached: 0,
+      sheet: false,
+    };
+    const target = clamp(hashstep());
+    let prompt = null;
+    for (const [step, row] of rows.entries()) {
+      if (row.classList.contains('predict')) {
+        prompt = step;
+        const old = row.querySelector('.predictbox');
+        if (old) {
+          old.remove();
+        }
+        row.querySelector('td').append(promptfor(step, row));
+      } else if (row.classList.contains('result') && prompt !== null) {
+        run.results.set(prompt, row);
+        const slot = row.querySelector('.verdict');
+        if (slot) {
+          slot.textContent = '';
+        }
+        prompt = null;
+      }
+    }
+    setsheet(false, target);
+  }
+
+  window.sorttracesteps = { setup: setup };
+  const table = document.querySelector('table.run');
+  if (table) {
+    setup(table);
+  }
+})();

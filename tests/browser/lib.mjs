@@ -1,0 +1,126 @@
+// Shared helpers for the browser tests: launching Debian's chromium through
+// playwright-core with no network, making pages with the built programs, and
+// the checks every page must pass. Nothing here downloads a browser.
+//
+// Exports:
+//   buildDir()                 the build folder, from SORTTRACE_BUILD (default: build)
+//   goldenRuns()               [{ name, trace }] for tests/golden/*.txt, sorted by name
+//   makePage(name, trace)      runs BUILD/sorttrace-view on the trace file, writes
+//                              BUILD/browser/NAME.html and returns its path
+//   outDir()                   BUILD/browser, made if missing (pages, screenshots)
+//   launch()                   a headless chromium (CHROMIUM or /usr/bin/chromium)
+//   open(browser, url, opts)   a new context and page at url; opts: width, height,
+//                              colorScheme ('light' | 'dark'), javaScriptEnabled,
+//                              media ('screen' | 'print'). Every request other than
+//                              url's own document is aborted and counted. Returns
+//                              { context, page, requests, console, errors, close() }
+//   assertClean(session)       no request made, no "Refused to" message, no page error
+//   axeViolations(page)        runs axe-core with all its rules, injected through
+//                              evaluate (never a script tag); returns the violations
+//                              as short strings (rule: target...), [] when clean
+//   horizontalOverflow(page)   how many px the page scrolls sideways (0 when it fits)
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..', '..');
+const require = createRequire(import.meta.url);
+
+export function buildDir() {
+  return path.resolve(root, process.env.SORTTRACE_BUILD || 'build');
+}
+
+export function outDir() {
+  const out = path.join(buildDir(), 'browser');
+  mkdirSync(out, { recursive: true });
+  return out;
+}
+
+export function goldenRuns() {
+  const golden = path.join(root, 'tests', 'golden');
+  return readdirSync(golden)
+    .filter((file) => file.endsWith('.txt'))
+    .sort()
+    .map((file) => ({ name: file.slice(0, -4), trace: path.join(golden, file) }));
+}
+
+export function makePage(name, trace) {
+  const html = execFileSync(path.join(buildDir(), 'sorttrace-view'), [trace], { maxBuffer: 1 << 24 });
+  const file = path.join(outDir(), name + '.html');
+  writeFileSync(file, html);
+  return file;
+}
+
+export function fileUrl(file) {
+  return pathToFileURL(file).href;
+}
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--disable-background-networking', '--no-first-run', '--disable-extensions'],
+  });
+}
+
+export async function open(browser, url, opts = {}) {
+  const context = await browser.newContext({
+    viewport: { width: opts.width || 1280, height: opts.height || 800 },
+    colorScheme: opts.colorScheme || 'light',
+    javaScriptEnabled: opts.javaScriptEnabled !== false,
+    offline: true,
+    reducedMotion: 'reduce',
+  });
+  const document = url.split('#')[0];
+  const session = { context, requests: [], console: [], errors: [] };
+  await context.route('**/*', (route) => {
+    if (route.request().url().split('#')[0] === document && route.request().isNavigationRequest()) {
+      return route.continue();
+    }
+    session.requests.push(route.request().url());
+    return route.abort();
+  });
+  const page = await context.newPage();
+  page.on('request', (request) => {
+    if (request.url().split('#')[0] !== document) {
+      session.requests.push(request.url());
+    }
+  });
+  page.on('console', (message) => session.console.push(message.text()));
+  page.on('pageerror', (error) => session.errors.push(error.message));
+  if (opts.media) {
+    await page.emulateMedia({ media: opts.media });
+  }
+  await page.goto(url);
+  session.page = page;
+  session.close = () => context.close();
+  return session;
+}
+
+export function assertClean(session) {
+  assert.deepEqual([...new Set(session.requests)], [], 'the page asked for something from outside');
+  assert.deepEqual(session.console.filter((text) => /Refused to/.test(text)), [], 'the page broke its own policy');
+  assert.deepEqual(session.errors, [], 'the page threw');
+}
+
+const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+export async function axeViolations(page) {
+  const injected = await page.evaluate(() => typeof window.axe === 'object');
+  if (!injected) {
+    await page.evaluate(axeSource);
+  }
+  return page.evaluate(async () => {
+    const rules = window.axe.getRules().map((rule) => rule.ruleId);
+    const result = await window.axe.run(document, { runOnly: { type: 'rule', values: rules } });
+    return result.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).slice(0, 5).join(', '));
+  });
+}
+
+export async function horizontalOverflow(page) {
+  return page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+}
