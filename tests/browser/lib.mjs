@@ -15,9 +15,10 @@
 //                              url's own document is aborted and counted. Returns
 //                              { context, page, requests, console, errors, close() }
 //   assertClean(session)       no request made, no "Refused to" message, no page error
-//   axeViolations(page)        runs axe-core with all its rules, injected through
-//                              evaluate (never a script tag); returns the violations
-//                              as short strings (rule: target...), [] when clean
+//   axeViolations(page, skip)  runs axe-core with all its rules but those in skip
+//                              (default aaaOnly: the AAA 7:1 contrast rule), injected
+//                              through evaluate (never a script tag); returns the
+//                              violations as short strings (rule: targets), [] if none
 //   horizontalOverflow(page)   how many px the page scrolls sideways (0 when it fits)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -107,18 +108,22 @@ export function assertClean(session) {
   assert.deepEqual(session.errors, [], 'the page threw');
 }
 
+// The pages hold text to 4.5:1 against its background (WCAG AA); the 7:1 of
+// the enhanced (AAA) contrast rule is not their goal.
+export const aaaOnly = ['color-contrast-enhanced'];
+
 const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
-export async function axeViolations(page) {
+export async function axeViolations(page, skip = aaaOnly) {
   const injected = await page.evaluate(() => typeof window.axe === 'object');
   if (!injected) {
     await page.evaluate(axeSource);
   }
-  return page.evaluate(async () => {
-    const rules = window.axe.getRules().map((rule) => rule.ruleId);
+  return page.evaluate(async (skip) => {
+    const rules = window.axe.getRules().map((rule) => rule.ruleId).filter((rule) => !skip.includes(rule));
     const result = await window.axe.run(document, { runOnly: { type: 'rule', values: rules } });
     return result.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).slice(0, 5).join(', '));
-  });
+  }, skip);
 }
 
 export async function horizontalOverflow(page) {

@@ -155,14 +155,17 @@
       const first = Number(row.dataset.first);
       const pivot = row.dataset.pivot;
       run.predictions.set(step, position);
+      // The pivot lands after every element of the range below it.
       const below = land - first;
-      const count = below === 0 ? 'no element of the range is' : below === 1 ? '1 element of the range is'
-        : below + ' elements of the range are';
+      const why = below === 0
+        ? 'no element of the range is below ' + pivot + ', so it stays where it stood, at the range\'s first position ' +
+          first
+        : (below === 1 ? '1 element of the range is' : below + ' elements of the range are') + ' below ' + pivot +
+          ', so it lands ' + below + (below === 1 ? ' place' : ' places') + ' after the range\'s first position ' +
+          first + ', at ' + land;
       const verdict = position === land
         ? ' Your prediction, ' + position + ', was right.'
-        : ' Your prediction, ' + position + ', was not right: ' + count + ' below ' + pivot + ', so it lands ' +
-          below + (below === 1 ? ' place' : ' places') + ' after the range\'s first position ' + first +
-          ', at ' + land + '.';
+        : ' Your prediction, ' + position + ', was not right: ' + why + '.';
       const result = run.results.get(step);
       const slot = result && result.querySelector('.verdict');
       if (slot) {
@@ -328,6 +331,7 @@
     if (!controls.isConnected) {
       (table.closest('.lesson') || table.closest('.tablebox') || table).before(controls);
     }
+    document.body.classList.add('stepmode'); // room at the foot for the controls
     if (!listening) {
       document.addEventListener('keydown', onkey);
       window.addEventListener('hashchange', onhash);

@@ -1,0 +1,500 @@
+// The view's page in a real browser: step mode, predictions, the address,
+// the fit to a laptop and a phone, accessibility, print and no scripts.
+// Pages come from BUILD/sorttrace-view (SORTTRACE_BUILD) on the golden runs.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  assertClean, axeViolations, fileUrl, goldenRuns, horizontalOverflow, launch, makePage, open, outDir,
+} from './lib.mjs';
+
+const laptop = { width: 1280, height: 800 };
+const phone = { width: 390, height: 844 };
+
+let browser;
+const pages = {};
+before(async () => {
+  browser = await launch();
+  for (const { name, trace } of goldenRuns()) {
+    pages[name] = fileUrl(makePage(name, trace));
+  }
+});
+after(async () => {
+  await browser?.close();
+});
+
+async function session(name, opts = {}, hash = '') {
+  return open(browser, pages[name] + hash, opts);
+}
+
+// What the page shows: the step rows on screen, the current one, the address,
+// the live region, the outline's marked parts, and where the current row is.
+function snapshot(page) {
+  return page.evaluate(() => {
+    const visible = (node) => node.checkVisibility();
+    const steps = (rows) => rows.map((row) => Number(row.dataset.step));
+    const all = [...document.querySelectorAll('table.run tr.step')];
+    const current = all.filter((row) => row.classList.contains('current'));
+    const row = current[0];
+    const box = row?.getBoundingClientRect();
+    const head = document.querySelector('table.run thead').getBoundingClientRect();
+    const bar = document.querySelector('.stepcontrols')?.getBoundingClientRect();
+    return {
+      shown: steps(all.filter(visible)),
+      last: Math.max(...steps(all)),
+      current: steps(current),
+      ariacurrent: steps(all.filter((r) => r.getAttribute('aria-current') === 'step')),
+      headings: [...document.querySelectorAll('table.run tr.heading')].filter(visible).length,
+      headingsdue: [...document.querySelectorAll('table.run tr.heading')]
+        .filter((h) => row && Number(h.dataset.step) <= Number(row.dataset.step)).length,
+      hash: location.hash,
+      spoken: document.querySelector('.stepcontrols [aria-live=polite]')?.textContent,
+      say: row?.querySelector('td.say')?.textContent,
+      pivot: row?.dataset.pivot,
+      outline: [...document.querySelectorAll('ol.outline li.now')].map((li) => li.dataset.part).join(' '),
+      outlinewant: row?.dataset.outline,
+      inview: box ? box.top >= head.bottom - 1 && box.bottom <= (bar ? bar.top : innerHeight) + 1 : false,
+      history: history.length,
+    };
+  });
+}
+
+function range(from, to) {
+  return Array.from({ length: to - from + 1 }, (_, i) => from + i);
+}
+
+function checkat(state, step) {
+  assert.deepEqual(state.shown, range(0, step), `step ${step}: the rows up to it shown, no more`);
+  assert.deepEqual(state.current, [step], `step ${step} is current`);
+  assert.deepEqual(state.ariacurrent, [step]);
+  assert.equal(state.headings, state.headingsdue, `step ${step}: the headings of the splits begun`);
+  assert.equal(state.hash, `#step=${step}`);
+  assert.equal(state.outline, state.outlinewant ?? '', `step ${step}: the outline marks the row's parts`);
+  if (state.say !== undefined) {
+    assert.ok(state.spoken.endsWith(state.say), `step ${step}: the live region tells ${state.say}`);
+  } else {
+    assert.match(state.spoken, new RegExp(`Where will the pivot ${state.pivot} land\\?`));
+  }
+}
+
+describe('the page', () => {
+  // Counted from the trace text itself: a pass per split trace, a result per
+  // quicksort trace.
+  test('a row for every pass and result, headers, a legend entry per mark, nothing from outside', async () => {
+    for (const { name, trace } of goldenRuns()) {
+      const run = readFileSync(trace, 'utf8');
+      const passes = run.split(' diagnostic output from split\n').length - 1;
+      const results = run.split(' diagnostic output from quicksort \n').length - 1;
+      const values = run.split('\n')[1].trim().split(/\s+/).join(' ');
+      const s = await session(name, laptop, '#step=0');
+      const seen = await s.page.evaluate(() => {
+        const count = (selector) => document.querySelectorAll(selector).length;
+        return {
+          lang: document.documentElement.lang,
+          title: document.title,
+          h1: document.querySelector('main h1')?.textContent,
+          pass: count('table.run tr.step.pass'),
+          result: count('table.run tr.step.result'),
+          predict: count('table.run tr.step.predict'),
+          heading: count('table.run tr.heading'),
+          columns: count('table.run thead th[scope=col]'),
+          legend: [...document.querySelectorAll('ul.legend .cell')].map((c) => [...c.classList].filter((k) => k !== 'cell')).flat(),
+          marks: [...document.querySelectorAll('table.run .marks')].map((m) => m.textContent).join(''),
+          open: count('details[open]'),
+          outside: [...document.querySelectorAll('[src], [href], [action], [srcset], [poster], link, iframe, img, object, embed')]
+            .map((n) => n.outerHTML.slice(0, 80)),
+          scripts: [...document.scripts].map((script) => script.src),
+        };
+      });
+      assert.equal(seen.lang, 'en');
+      assert.equal(seen.title, 'Quick sort of ' + values);
+      assert.equal(seen.h1, seen.title);
+      assert.equal(seen.pass, passes, `${name}: a row per pass`);
+      assert.equal(seen.result, results, `${name}: a row per result`);
+      assert.equal(seen.predict, results, `${name}: a prompt per split`);
+      assert.equal(seen.heading, results, `${name}: a heading per split`);
+      assert.equal(seen.columns, 19);
+      for (const mark of ['pivot', 'left', 'leftpass', 'right', 'rightpass', 'rightstop', 'swap', 'settled', 'outside', 'pastend']) {
+        assert.ok(seen.legend.includes(mark), `${name}: a legend entry for ${mark}`);
+      }
+      assert.deepEqual([...new Set(seen.marks)].filter((c) => !'PLR\u2192\u2190\u21e4\u21c4\u2713\u2219'.includes(c)), []);
+      assert.equal(seen.open, 0, 'no prompt shown open');
+      assert.deepEqual(seen.outside, []);
+      assert.deepEqual(seen.scripts, [''], 'one script, inline');
+      assertClean(s);
+      await s.close();
+    }
+  });
+});
+
+describe('step mode', () => {
+  for (const { name } of goldenRuns()) {
+    test(`${name}: the keys walk to the end and back, one row per press`, async () => {
+      for (const size of [laptop, phone]) {
+        const s = await session(name, size);
+        let state = await snapshot(s.page);
+        checkat(state, 0);
+        const last = state.last;
+        const history = state.history;
+        for (let step = 1; step <= last; ++step) {
+          await s.page.keyboard.press(step % 2 ? 'ArrowRight' : 'j');
+          state = await snapshot(s.page);
+          checkat(state, step);
+          assert.ok(state.inview, `step ${step}: the current row is in view at ${size.width}px`);
+        }
+        await s.page.keyboard.press('ArrowRight');
+        checkat(await snapshot(s.page), last);
+        for (let step = last - 1; step >= 0; --step) {
+          await s.page.keyboard.press(step % 2 ? 'ArrowLeft' : 'k');
+          state = await snapshot(s.page);
+          checkat(state, step);
+          assert.ok(state.inview, `back at step ${step}: the current row is in view`);
+        }
+        await s.page.keyboard.press('ArrowLeft');
+        checkat(await snapshot(s.page), 0);
+        await s.page.keyboard.press('End');
+        checkat(await snapshot(s.page), last);
+        await s.page.keyboard.press('Home');
+        state = await snapshot(s.page);
+        checkat(state, 0);
+        assert.equal(state.history, history, 'the steps replace the address, adding no history');
+        assertClean(s);
+        await s.close();
+      }
+    });
+  }
+
+  test('the buttons move and "show all" gives the sheet back until toggled', async () => {
+    const s = await session('pivotlargest');
+    const { page } = s;
+    const button = (name) => page.getByRole('button', { name, exact: true });
+    assert.equal(await page.getByRole('region', { name: 'Step through the run' }).count(), 1);
+    await button('Next ▶').click();
+    await button('Next ▶').click();
+    checkat(await snapshot(page), 2);
+    await button('◀ Back').click();
+    checkat(await snapshot(page), 1);
+    await button('End').click();
+    const last = (await snapshot(page)).last;
+    checkat(await snapshot(page), last);
+    assert.ok(await button('Next ▶').isDisabled());
+    await button('Start').click();
+    checkat(await snapshot(page), 0);
+    assert.ok(await button('◀ Back').isDisabled());
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+
+    await button('show all').click();
+    let state = await snapshot(page);
+    assert.deepEqual(state.shown, range(0, last), 'show all: every row');
+    assert.deepEqual(state.current, []);
+    assert.equal(await button('show all').getAttribute('aria-pressed'), 'true');
+    assert.equal(await page.locator('tr.predict details:visible').count(), await page.locator('tr.predict').count());
+    assert.equal(await page.locator('.predictbox:visible').count(), 0);
+    await page.keyboard.press('ArrowRight');
+    assert.equal((await snapshot(page)).hash, '#step=2', 'the step keys rest while every row is shown');
+
+    await button('show all').click();
+    checkat(await snapshot(page), 2);
+    assert.equal(await button('show all').getAttribute('aria-pressed'), 'false');
+    assertClean(s);
+    await s.close();
+  });
+
+  test('the step keys do nothing in a text field, a select or editable text', async () => {
+    const s = await session('duplicates', laptop, '#step=3');
+    const { page } = s;
+    await page.evaluate(() => {
+      const box = document.createElement('div');
+      box.innerHTML = '<input id="t" aria-label="t"><textarea id="a" aria-label="a"></textarea>' +
+        '<select id="s" aria-label="s"><option>1</option><option>2</option></select>' +
+        '<div id="e" contenteditable="true">edit</div>';
+      document.querySelector('main').prepend(box);
+    });
+    for (const id of ['t', 'a', 's', 'e']) {
+      await page.focus('#' + id);
+      for (const key of ['ArrowRight', 'ArrowLeft', 'j', 'k', 'Home', 'End']) {
+        await page.keyboard.press(key);
+      }
+      assert.equal((await snapshot(page)).hash, '#step=3', `keys typed into #${id} move nothing`);
+    }
+    await page.evaluate(() => document.activeElement.blur());
+    await page.keyboard.press('j');
+    checkat(await snapshot(page), 4);
+    assertClean(s);
+    await s.close();
+  });
+});
+
+describe('predict first', () => {
+  // The pivotlargest run, 200 17 93 5 250 61 17 140 8 199 33 76 120 2 45, worked
+  // by hand: split 1..15 (step 1) has 13 elements below 200, so 200 lands at
+  // 14, its result at step 4; split 1..13 (step 5) has none below 2, which
+  // stays at 1, result at step 7; split 2..13 (step 8) has 5 and 8 below 17,
+  // which lands at 4, result at step 11; split 2..3 (step 12), result at 14.
+  test('a right and a wrong prediction, the tally, a revisited prompt and a skipped one', async () => {
+    const s = await session('pivotlargest');
+    const { page } = s;
+    const tally = () => page.locator('.stepcontrols .tally').textContent();
+    const verdict = (step) => page.locator(`tr.result[data-step="${step}"] .verdict`).textContent();
+    const choose = (step, position) =>
+      page.locator(`tr.predict[data-step="${step}"]`).getByRole('button', { name: String(position), exact: true }).click();
+    const next = () => page.keyboard.press('ArrowRight');
+
+    await next();
+    checkat(await snapshot(page), 1);
+    const offered = await page.locator('tr.predict[data-step="1"] button').allTextContents();
+    assert.deepEqual(offered, range(1, 15).map(String), 'one button per position of the range');
+    assert.equal(await page.getByRole('group', { name: /Where will the pivot 200 land\?/ }).count(), 1);
+    assert.equal(await tally(), 'pivots placed: 0 right of 0 predicted');
+
+    await choose(1, 14);
+    checkat(await snapshot(page), 2);
+    await next();
+    assert.equal(await tally(), 'pivots placed: 0 right of 0 predicted', 'not counted before its result shows');
+    await next();
+    checkat(await snapshot(page), 4);
+    assert.equal(await verdict(4), ' Your prediction, 14, was right.');
+    assert.equal(await tally(), 'pivots placed: 1 right of 1 predicted');
+
+    await next();
+    await choose(5, 5);
+    await next();
+    checkat(await snapshot(page), 7);
+    assert.equal(await verdict(7), ' Your prediction, 5, was not right: no element of the range is below 2, ' +
+      "so it stays where it stood, at the range's first position 1.");
+    assert.equal(await tally(), 'pivots placed: 1 right of 2 predicted');
+
+    await next();
+    await choose(8, 3);
+    await next();
+    await next();
+    checkat(await snapshot(page), 11);
+    assert.equal(await verdict(11), ' Your prediction, 3, was not right: 2 elements of the range are below 17, ' +
+      "so it lands 2 places after the range's first position 2, at 4.");
+    assert.equal(await tally(), 'pivots placed: 1 right of 3 predicted');
+
+    // Back to the prompt: it keeps its first answer.
+    for (let i = 0; i < 3; ++i) {
+      await page.keyboard.press('ArrowLeft');
+    }
+    checkat(await snapshot(page), 8);
+    const prompt = page.locator('tr.predict[data-step="8"]');
+    assert.equal(await prompt.locator('button[aria-pressed=true]').textContent(), '3');
+    assert.equal(await prompt.locator('button:enabled').count(), 0);
+    assert.match((await snapshot(page)).spoken, /You said 3\./);
+    await prompt.getByRole('button', { name: '4', exact: true }).click({ force: true });
+    checkat(await snapshot(page), 8);
+    assert.equal(await prompt.locator('button[aria-pressed=true]').textContent(), '3');
+
+    // Next without choosing skips a prompt: no verdict, nothing counted.
+    await page.keyboard.press('End');
+    await page.keyboard.press('Home');
+    for (let i = 0; i < 12; ++i) {
+      await next();
+    }
+    checkat(await snapshot(page), 12);
+    await next();
+    await next();
+    checkat(await snapshot(page), 14);
+    assert.equal(await verdict(14), '');
+    assert.equal(await tally(), 'pivots placed: 1 right of 3 predicted');
+    // A prompt whose result has been shown takes no late answer.
+    for (let i = 0; i < 2; ++i) {
+      await page.keyboard.press('ArrowLeft');
+    }
+    assert.equal(await page.locator('tr.predict[data-step="12"] button:enabled').count(), 0);
+    assertClean(s);
+    await s.close();
+  });
+});
+
+describe('the address', () => {
+  test('#step=N opens that step, out of range is clamped, other keys are kept', async () => {
+    const cases = [
+      ['#step=7', 7, '#step=7'],
+      ['#step=999', 'last', '#step=last'],
+      ['#step=-4', 0, '#step=0'],
+      ['#step=two', 0, '#step=0'],
+      ['#a=200%2017&step=3&x', 3, '#a=200%2017&step=3&x'],
+      ['#a=5', 0, '#a=5&step=0'],
+    ];
+    for (const [hash, step, written] of cases) {
+      const s = await session('descending', laptop, hash);
+      let state = await snapshot(s.page);
+      const at = step === 'last' ? state.last : step;
+      assert.deepEqual(state.current, [at], `${hash} opens step ${at}`);
+      assert.deepEqual(state.shown, range(0, at));
+      assert.equal(state.hash, written.replace('last', String(state.last)));
+      await s.page.keyboard.press(at === state.last ? 'ArrowLeft' : 'ArrowRight');
+      state = await snapshot(s.page);
+      const moved = at === state.last ? at - 1 : at + 1;
+      assert.equal(state.hash, written.replace('last', String(state.last)).replace(/step=\d+/, `step=${moved}`));
+      assertClean(s);
+      await s.close();
+    }
+  });
+
+  test('a changed address moves the page', async () => {
+    const s = await session('duplicates', laptop, '#step=2');
+    await s.page.evaluate(() => {
+      location.hash = '#step=6';
+    });
+    await s.page.waitForFunction(() => document.querySelector('tr.step.current')?.dataset.step === '6');
+    checkat(await snapshot(s.page), 6);
+    await s.page.evaluate(() => {
+      location.hash = '#step=500';
+    });
+    await s.page.waitForFunction(() => location.hash !== '#step=500');
+    const state = await snapshot(s.page);
+    checkat(state, state.last);
+    assertClean(s);
+    await s.close();
+  });
+});
+
+describe('every screen', () => {
+  test('no sideways scrolling on a laptop or a phone, in step mode and sheet mode', async () => {
+    for (const { name } of goldenRuns()) {
+      for (const size of [laptop, phone]) {
+        const s = await session(name, size, '#step=999');
+        assert.equal(await horizontalOverflow(s.page), 0, `${name} at ${size.width}px, step mode`);
+        await s.page.getByRole('button', { name: 'show all' }).click();
+        assert.equal(await horizontalOverflow(s.page), 0, `${name} at ${size.width}px, every row`);
+        const smallest = await s.page.evaluate(() =>
+          Math.min(...[...document.querySelectorAll('table.run .value')].map((v) => parseFloat(getComputedStyle(v).fontSize))));
+        assert.ok(smallest >= 12, `${name} at ${size.width}px: values at least 12 px, found ${smallest}`);
+        assertClean(s);
+        await s.close();
+      }
+    }
+  });
+
+  test('the positions stay in view; the outline stands beside the table or above it', async () => {
+    for (const [size, beside] of [[laptop, true], [phone, false]]) {
+      const s = await session('descending', size, '#step=999');
+      const place = await s.page.evaluate(() => {
+        scrollTo(0, document.documentElement.scrollHeight);
+        const head = document.querySelector('table.run thead').getBoundingClientRect();
+        const outline = document.querySelector('ol.outline').getBoundingClientRect();
+        const table = document.querySelector('table.run').getBoundingClientRect();
+        return { headtop: head.top, scrolled: scrollY, outline, table };
+      });
+      assert.ok(place.scrolled > 1000, 'the page scrolled');
+      assert.ok(Math.abs(place.headtop) <= 1, `the header row of positions stays at the top, at ${place.headtop}`);
+      if (beside) {
+        assert.ok(place.outline.right <= place.table.left, 'the outline beside the table');
+      } else {
+        const top = await s.page.evaluate(() => {
+          scrollTo(0, 0);
+          return [document.querySelector('ol.outline').getBoundingClientRect().bottom,
+            document.querySelector('table.run').getBoundingClientRect().top];
+        });
+        assert.ok(top[0] <= top[1], 'the outline above the table');
+      }
+      assertClean(s);
+      await s.close();
+    }
+  });
+});
+
+describe('every reader', () => {
+  for (const { name } of goldenRuns()) {
+    test(`${name}: axe-core finds nothing, all rules, both modes, sizes and schemes`, async () => {
+      for (const size of [laptop, phone]) {
+        for (const colorScheme of ['light', 'dark']) {
+          const s = await session(name, { ...size, colorScheme }, '#step=5');
+          const where = `${size.width}px ${colorScheme}`;
+          assert.deepEqual(await axeViolations(s.page), [], `${where}, step mode`);
+          await s.page.getByRole('button', { name: 'show all' }).click();
+          assert.deepEqual(await axeViolations(s.page), [], `${where}, every row`);
+          assertClean(s);
+          await s.close();
+        }
+      }
+    });
+  }
+
+  test('printing and a page without scripts show every row and no controls', async () => {
+    for (const { name } of goldenRuns()) {
+      for (const opts of [{ media: 'print' }, { javaScriptEnabled: false }]) {
+        const s = await session(name, opts, '#step=3');
+        const seen = await s.page.evaluate(() => {
+          const rows = [...document.querySelectorAll('table.run tr')];
+          return {
+            hidden: rows.filter((row) => !row.checkVisibility()).length,
+            rows: rows.length,
+            controls: [...document.querySelectorAll('.stepcontrols, .predictbox')].filter((n) => n.checkVisibility()).length,
+            prompts: [...document.querySelectorAll('tr.predict details')].filter((d) => d.checkVisibility() && !d.open).length,
+            predicts: document.querySelectorAll('tr.predict').length,
+            marked: document.querySelectorAll('tr.current').length,
+          };
+        });
+        const how = opts.media ? 'print' : 'no scripts';
+        assert.ok(seen.rows > 10);
+        assert.equal(seen.hidden, 0, `${name}, ${how}: every row`);
+        assert.equal(seen.controls, 0, `${name}, ${how}: no controls`);
+        assert.equal(seen.prompts, seen.predicts, `${name}, ${how}: each prompt a collapsed details`);
+        if (!opts.media) {
+          assert.equal(seen.marked, 0);
+          assert.equal(await s.page.locator('.stepcontrols').count(), 0);
+        }
+        assertClean(s);
+        await s.close();
+      }
+    }
+  });
+});
+
+describe('a redrawn table', () => {
+  test('setup again on the same table or a new one: one set of controls, state anew', async () => {
+    const s = await session('pivotlargest', laptop, '#step=1');
+    const { page } = s;
+    await page.locator('tr.predict[data-step="1"]').getByRole('button', { name: '14', exact: true }).click();
+    await page.evaluate(() => window.sorttracesteps.setup(document.querySelector('table.run')));
+    let state = await snapshot(page);
+    checkat(state, 2);
+    assert.equal(await page.locator('section.stepcontrols').count(), 1);
+    assert.equal(await page.locator('.predictbox').count(), await page.locator('tr.predict').count());
+    assert.equal(await page.locator('tr.predict[data-step="1"] button[aria-pressed=true]').count(), 0,
+      'predictions begin anew');
+
+    await page.evaluate(() => {
+      const old = document.querySelector('table.run');
+      const redrawn = old.cloneNode(true);
+      old.replaceWith(redrawn);
+      history.replaceState(null, '', '#step=4');
+      window.sorttracesteps.setup(redrawn);
+    });
+    state = await snapshot(page);
+    checkat(state, 4);
+    assert.equal(await page.locator('section.stepcontrols').count(), 1);
+    assert.equal(await page.locator('.predictbox').count(), await page.locator('tr.predict').count());
+    await page.keyboard.press('ArrowRight');
+    checkat(await snapshot(page), 5);
+    await page.locator('tr.predict[data-step="5"]').getByRole('button', { name: '1', exact: true }).click();
+    checkat(await snapshot(page), 6);
+    assertClean(s);
+    await s.close();
+  });
+});
+
+describe('screenshots', () => {
+  test('a laptop and a phone part-way through a run, a prediction made', async () => {
+    for (const [size, colorScheme, file] of [
+      [laptop, 'light', 'step-1280x800.png'], [phone, 'light', 'step-390x844.png'],
+      [laptop, 'dark', 'step-1280x800-dark.png'], [phone, 'dark', 'step-390x844-dark.png']]) {
+      const s = await session('pivotlargest', { ...size, colorScheme }, '#step=1');
+      await s.page.locator('tr.predict[data-step="1"]').getByRole('button', { name: '14', exact: true }).click();
+      await s.page.keyboard.press('ArrowRight');
+      await s.page.keyboard.press('ArrowRight');
+      await s.page.keyboard.press('ArrowRight');
+      await s.page.locator('tr.predict[data-step="5"]').getByRole('button', { name: '3', exact: true }).click();
+      checkat(await snapshot(s.page), 6);
+      await s.page.screenshot({ path: path.join(outDir(), file) });
+      assertClean(s);
+      await s.close();
+    }
+  });
+});
