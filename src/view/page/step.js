@@ -77,6 +77,7 @@
     region.append(buttons);
     region.append(make('p', { class: 'where' }));
     region.append(make('p', { class: 'tally' }));
+    region.append(make('p', { class: 'keys' }, 'keys: \u2192 or j next, \u2190 or k back, Home, End'));
     region.append(make('p', { class: 'spoken', 'aria-live': 'polite' }));
     region.addEventListener('click', (event) => {
       const b = event.target.closest('button[data-move]');
