@@ -2,7 +2,7 @@
 // the fit to a laptop and a phone, accessibility, print and no scripts.
 // Pages come from BUILD/sorttrace-view (SORTTRACE_BUILD) on the golden runs.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
@@ -122,6 +122,8 @@ describe('the page', () => {
       assert.equal(seen.open, 0, 'no prompt shown open');
       assert.deepEqual(seen.outside, []);
       assert.deepEqual(seen.scripts, [''], 'one script, inline');
+      const size = statSync(new URL(pages[name])).size;
+      assert.ok(size < 150 * 1024, `${name}: the page is ${size} bytes, over 150 KB`);
       assertClean(s);
       await s.close();
     }
@@ -290,6 +292,7 @@ describe('predict first', () => {
 
     // Next without choosing skips a prompt: no verdict, nothing counted.
     await page.keyboard.press('End');
+    assert.equal(await page.locator('tr.predict button:enabled').count(), 0, 'only the current prompt takes answers');
     await page.keyboard.press('Home');
     for (let i = 0; i < 12; ++i) {
       await next();
@@ -323,6 +326,10 @@ describe('the address', () => {
     for (const [hash, step, written] of cases) {
       const s = await session('descending', laptop, hash);
       let state = await snapshot(s.page);
+      const answering = await s.page.evaluate(() => [...document.querySelectorAll('tr.predict')]
+        .filter((row) => row.querySelector('button:enabled')).map((row) => Number(row.dataset.step)));
+      const prompt = await s.page.evaluate(() => document.querySelector('tr.step.current').classList.contains('predict'));
+      assert.deepEqual(answering, prompt ? state.current : [], `${hash}: only a current prompt takes answers`);
       const at = step === 'last' ? state.last : step;
       assert.deepEqual(state.current, [at], `${hash} opens step ${at}`);
       assert.deepEqual(state.shown, range(0, at));

@@ -229,7 +229,7 @@
 
   function showrows(from, to, shown) {
     for (let step = from; step <= to; ++step) {
-      for (const row of run.groups[step]) {
+      for (const row of run.groups[step] || []) {
         row.classList.toggle('ahead', !shown);
       }
     }
@@ -267,8 +267,8 @@
       group[0].scrollIntoView({ block: 'nearest' });
       group[group.length - 1].scrollIntoView({ block: 'nearest' });
     }
-    for (const at of [before, step]) {
-      if (run.rows[at].classList.contains('predict')) {
+    for (const at of run.prompts) {
+      if (at >= Math.min(before, step) && at <= Math.max(before, step)) {
         promptstate(at);
       }
     }
@@ -361,6 +361,7 @@
       rows: rows,
       last: rows.length - 1,
       results: new Map(),
+      prompts: [],
       predictions: new Map(),
       current: rows.length - 1,
       reached: 0,
@@ -371,6 +372,7 @@
     for (const [step, row] of rows.entries()) {
       if (row.classList.contains('predict')) {
         prompt = step;
+        run.prompts.push(step);
         const old = row.querySelector('.predictbox');
         if (old) {
           old.remove();
@@ -386,6 +388,9 @@
       }
     }
     setsheet(false, target);
+    for (const at of run.prompts) {
+      promptstate(at);
+    }
   }
 
   window.sorttracesteps = { setup: setup };
