@@ -16,7 +16,7 @@
 //                              { context, page, requests, console, errors, close() }
 //   assertClean(session)       no request made, no "Refused to" message, no page error
 //   axeViolations(page, skip)  runs axe-core with all its rules but those in skip
-//                              (default aaaOnly: the AAA 7:1 contrast rule), injected
+//                              (none by default, so the AAA 7:1 contrast too), injected
 //                              through evaluate (never a script tag); returns the
 //                              violations as short strings (rule: targets), [] if none
 //   horizontalOverflow(page)   how many px the page scrolls sideways (0 when it fits)
@@ -108,13 +108,12 @@ export function assertClean(session) {
   assert.deepEqual(session.errors, [], 'the page threw');
 }
 
-// The pages hold text to 4.5:1 against its background (WCAG AA); the 7:1 of
-// the enhanced (AAA) contrast rule is not their goal.
-export const aaaOnly = ['color-contrast-enhanced'];
+// Every rule axe-core has, those it leaves off by default (the enhanced
+// contrast of 7:1 among them) included; a caller may name rules to skip.
 
 const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
-export async function axeViolations(page, skip = aaaOnly) {
+export async function axeViolations(page, skip = []) {
   const injected = await page.evaluate(() => typeof window.axe === 'object');
   if (!injected) {
     await page.evaluate(axeSource);
