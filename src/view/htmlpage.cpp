@@ -117,10 +117,11 @@ std::string row(const steprow& r, const elementarray& values, const rowmarks& ma
         say += tag("span", attribute("class", "verdict"), "");  // the step mode's word on a prediction
     }
     cells += tag("td", attribute("class", "say"), say);
-    std::string attributes =
-        attribute("class", "step " + std::string(r.kind)) + " " + attribute("data-step", number(r.step));
+    std::string classes = "step ";
+    classes += r.kind;
+    std::string attributes = attribute("class", classes) + " " + attribute("data-step", number(r.step));
     if (!r.outline.empty()) {
-        attributes += " " + attribute("data-outline", r.outline);
+        attributes.append(" ").append(attribute("data-outline", r.outline));
     }
     return tag("tr", attributes, cells);
 }
