@@ -13,6 +13,7 @@
 
 #include "capture.h"
 #include "htmlpage.h"
+#include "pageassets.h"
 #include "runcheck.h"
 
 namespace sorttrace {
@@ -66,12 +67,13 @@ std::string pagerows(std::string_view page) {
     std::string rows;
     std::size_t offset = page.find("<tbody>");
     while (true) {
-        std::size_t rowstart = page.find("<tr class=\"", offset);
+        const std::size_t rowstart = page.find("<tr class=\"", offset);
         if (rowstart == std::string_view::npos) {
             break;
         }
         std::size_t rowoffset = rowstart;
-        const std::string kind = between(page, "<tr class=\"", "\"", rowoffset);
+        std::string kind = between(page, "<tr class=\"", "\"", rowoffset);
+        kind = kind.substr(kind.rfind(' ') + 1);  // "step pass" is a pass
         std::size_t end = rowstart;
         const std::string row = between(page, "<tr", "</tr>", end);
         offset = end;
@@ -91,7 +93,8 @@ std::string pagerows(std::string_view page) {
             line += (cell == 16 ? " | " : " ") + unescaped(value) + unescaped(marks);
         }
         line += " | " + unescaped(between(row, "<td class=\"trace\">", "</td>", at));
-        line += " | " + unescaped(between(row, "<td class=\"say\">", "</td>", at));
+        const std::string say = between(row, "<td class=\"say\">", "</td>", at);
+        line += " | " + unescaped(say.substr(0, say.find("<span class=\"verdict\">")));
         rows += line + "\n";
     }
     return rows;
@@ -108,18 +111,170 @@ TEST_P(PageOfGoldenRun, ShowsEveryStateWithItsMarksAndSentences) {
 INSTANTIATE_TEST_SUITE_P(Arrays, PageOfGoldenRun,
                          ::testing::Values("ascending", "equal", "descending", "pivotlargest", "duplicates"));
 
-TEST(Page, IsSelfContainedAndNamesItsArray) {
+// One row of a run's page, found by its split's heading and the row's header.
+std::string pagerow(const std::string& rows, const std::string& heading, const std::string& header) {
+    const std::size_t split = rows.find(heading + "\n");
+    const std::size_t row = rows.find("\n" + header + ":", split);
+    if (split == std::string::npos || row == std::string::npos) {
+        return "no row " + header + " under " + heading;
+    }
+    return rows.substr(row + 1, rows.find('\n', row + 1) - row - 1);
+}
+
+// Each way a pass can go, in an array where it happens, with its row worked out by hand.
+struct situation {
+    const char* name;
+    std::array<int, elementarray::size> values;
+    const char* heading;
+    const char* pass;
+    const char* row;
+    friend void PrintTo(const situation& s, std::ostream* os) { *os << s.name; }
+};
+
+class PassSituation : public ::testing::TestWithParam<situation> {};
+
+TEST_P(PassSituation, IsToldInTrueWordsWithTheWholePassMarked) {
+    const std::string rows = pagerows(htmlpage(observe(elementarray(GetParam().values))));
+    EXPECT_EQ(pagerow(rows, GetParam().heading, GetParam().pass), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, PassSituation,
+    ::testing::Values(
+        situation{
+            "LeftAlreadyPastRightAfterTheExchangesStep",
+            {100, 200, 50, 110, 120, 130, 140, 150, 160, 170, 180, 190, 210, 220, 230},
+            "split of 1..15, pivot 100",
+            "pass 2",
+            "pass 2: 100P 50R 200L 110 120 130 140 150 160 170 180 190 210 220 230 |  | 3 200 2 50 100 | "
+            "left stands at 3, already past right at 2: the exchange's step put it there; right stays at 2: "
+            "the scans have already crossed, so the pass ends"},
+        situation{
+            "LeftDoesNotMoveAndRightStaysBelowThePivot",
+            {10, 100, 150, 120, 130, 140, 160, 170, 180, 190, 200, 210, 220, 230, 50},
+            "split of 2..15, pivot 100",
+            "pass 1",
+            "pass 1: 10✓∙ 100P 150L⇄ 120 130 140 160 170 180 190 200 210 220 230 50R⇤⇄ |  | 3 150 15 50 "
+            "100 | left stays at 3: 150 is not below 100; right stays at 15: 50 is below 100; they are "
+            "exchanged; left moves on to 4 and right to 14"},
+        situation{
+            "LeftMovesAndStopsRightMovesPastLeft",
+            {100, 20, 30, 40, 200, 110, 120, 130, 140, 150, 160, 170, 180, 190, 210},
+            "split of 1..15, pivot 100",
+            "pass 1",
+            "pass 1: 100P 20→ 30→ 40→⇤ 200L← 110← 120← 130← 140← 150← 160← 170← 180← 190← 210R← |  | 5 "
+            "200 15 210 100 | left moves up from 2 to 5: 200 is not below 100; right moves down from 15 "
+            "past left to 4: the scans have crossed, so the pass ends"},
+        situation{
+            "LeftMovesPastRightWithinTheRange",
+            {100, 200, 20, 30, 40, 50, 60, 70, 80, 90, 15, 25, 35, 45, 150},
+            "split of 1..15, pivot 100",
+            "pass 2",
+            "pass 2: 100P 45 20→ 30→ 40→ 50→ 60→ 70→ 80→ 90→ 15→ 25→ 35→R 200L 150 |  | 14 200 13 35 100 "
+            "| left moves up from 3 past right to 14: the elements it passes are below 100; right stays at "
+            "13: the scans have already crossed, so the pass ends"},
+        situation{
+            "LeftMovesPastTheEndOfTheRange",
+            {240, 100, 20, 30, 40, 50, 60, 70, 80, 90, 110, 120, 130, 140, 250},
+            "split of 1..13, pivot 140",
+            "pass 1",
+            "pass 1: 140P 100→ 20→ 30→ 40→ 50→ 60→ 70→ 80→ 90→ 110→ 120→ 130→R 240L✓∙ 250✓∙ |  | 14 0 "
+            "13 130 140 | left moves up from 2 past the end of the range to 14, where the range has no "
+            "element: the trace shows 0 for it; right stays at 13: the scans have already crossed, so the "
+            "pass ends"},
+        situation{
+            "RightStaysAfterALeftScanThatMoved",
+            {100, 200, 20, 30, 40, 150, 110, 120, 130, 140, 160, 170, 180, 90, 10},
+            "split of 1..15, pivot 100",
+            "pass 2",
+            "pass 2: 100P 10 20→ 30→ 40→ 150L⇄ 110 120 130 140 160 170 180 90R⇤⇄ 200 |  | 6 150 14 90 100 "
+            "| left moves up from 3 to 6: 150 is not below 100; right stays at 14: 90 is below 100; they "
+            "are exchanged; left moves on to 7 and right to 13"},
+        situation{
+            "RightMovesDownAndStopsAtASmallerElement",
+            {5, 100, 200, 110, 120, 130, 50, 140, 150, 160, 170, 180, 190, 210, 220},
+            "split of 2..15, pivot 100",
+            "pass 1",
+            "pass 1: 5✓∙ 100P 200L⇄ 110 120 130 50⇤⇄ 140← 150← 160← 170← 180← 190← 210← 220R← |  | 3 200 "
+            "15 220 100 | left stays at 3: 200 is not below 100; right moves down from 15 to 7: 50 is below "
+            "100; they are exchanged; left moves on to 4 and right to 6"},
+        situation{
+            "RightRunsDownToThePivot",
+            {10, 100, 200, 20, 30, 40, 50, 60, 70, 80, 90, 15, 25, 35, 45},
+            "split of 1..15, pivot 10",
+            "pass 1",
+            "pass 1: 10P⇤ 100L← 200← 20← 30← 40← 50← 60← 70← 80← 90← 15← 25← 35← 45R← |  | 2 100 15 45 "
+            "10 | left stays at 2: 100 is not below 10; right moves down from 15 past left to 1: the scans "
+            "have crossed, so the pass ends"}),
+    [](const ::testing::TestParamInfo<situation>& param) { return std::string(param.param.name); });
+
+// A result that leaves a part of one position settles it in that same row.
+TEST(Page, SettlesAPartOfOnePositionInTheResultThatMakesIt) {
+    const std::string rows = pagerows(
+        htmlpage(observe(elementarray({240, 100, 20, 30, 40, 50, 60, 70, 80, 90, 110, 120, 130, 140, 250}))));
+    EXPECT_EQ(
+        pagerow(rows, "split of 1..15, pivot 240", "result"),
+        "result: 140⇄ 100 20 30 40 50 60 70 80 90 110 120 130 240P⇄✓ 250✓ |  | 14 240 | 240 is in its final "
+        "place, position 14, exchanged with the 140 that stood there; position 15 is a part of one "
+        "position, so it is settled too");
+}
+
+// The step numbers of the rows in page order, "-" for a row without one.
+std::string stepnumbers(std::string_view page) {
+    std::string steps;
+    for (std::size_t row = page.find("<tr"); row != std::string_view::npos; row = page.find("<tr", row + 1)) {
+        const std::string_view tag = page.substr(row, page.find('>', row) - row);
+        const std::size_t at = tag.find("data-step=\"");
+        const bool heading = tag.find("class=\"heading\"") != std::string_view::npos;
+        steps += (steps.empty() ? "" : " ") + std::string(heading ? "h" : "");
+        steps += at == std::string_view::npos
+                     ? "-"
+                     : std::string(tag.substr(at + 11, tag.find('"', at + 11) - at - 11));
+    }
+    return steps;
+}
+
+TEST(Page, NumbersEveryStepInPageOrderWithThePromptBeforeItsPasses) {
+    // Ascending 1..15: each split makes one pass, so a split is a heading and three steps.
+    const std::string page =
+        htmlpage(observe(elementarray({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})));
+    std::string expected = "- 0";  // the column headings, the initial array
+    int step = 1;
+    for (int split = 1; split <= 14; ++split, step += 3) {
+        expected += " h" + std::to_string(step) + " " + std::to_string(step) + " " +
+                    std::to_string(step + 1) + " " + std::to_string(step + 2);
+    }
+    expected += " 43";
+    EXPECT_EQ(stepnumbers(page), expected);
+    EXPECT_NE(
+        page.find(R"(<tr class="step predict" data-step="1" data-first="1" data-last="15" data-pivot="1" )"
+                  R"(data-land="1" data-outline="1">)"),
+        std::string::npos);
+    EXPECT_NE(page.find(R"(<tr class="step pass" data-step="2" data-outline="2 3 4 5">)"), std::string::npos);
+    EXPECT_NE(page.find(R"(<tr class="step result" data-step="3" data-outline="7 8 9">)"), std::string::npos);
+}
+
+TEST(Page, IsSelfContainedAndAllowsOnlyItsOwnScript) {
     const checkresult result = checkrun(golden("pivotlargest.txt"));
     ASSERT_EQ(result.outcome, verdict::same);
     const std::string page = htmlpage(result.run);
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0U);
     EXPECT_NE(page.find("<title>Quick sort of 200 17 93 5 250 61 17 140 8 199 33 76 120 2 45</title>"),
               std::string::npos);
-    EXPECT_NE(page.find("content=\"default-src 'none';"), std::string::npos);
-    for (const char* external : {"http:", "https:", "//", "src=", "href=", "url(", "@import", "<script"}) {
+    EXPECT_NE(page.find("content=\"default-src 'none'; style-src 'unsafe-inline'; script-src 'sha256-" +
+                        std::string(stepscripthash) + "'; base-uri 'none'; form-action 'none'\""),
+              std::string::npos);
+    EXPECT_EQ(stepscripthash.size(), 44U);  // 32 bytes in base64
+    // One script, exactly the bytes the hash was taken of.
+    const std::size_t script = page.find("<script>");
+    ASSERT_NE(script, std::string::npos);
+    EXPECT_EQ(page.find("<script", script + 1), std::string::npos);
+    EXPECT_EQ(page.substr(script + 8, stepscript.size() + 9), std::string(stepscript) + "</script>");
+    for (const char* external : {"http:", "https:", "src=", "href=", "url(", "@import", "<link", "<img"}) {
         EXPECT_EQ(page.find(external), std::string::npos) << external;
     }
-    EXPECT_LT(page.size(), 200'000U);
+    EXPECT_NE(page.find("<main>"), std::string::npos);
+    EXPECT_LT(page.size(), 150'000U);
 }
 
 TEST(Page, EscapesEveryTextItWrites) {
@@ -136,12 +291,18 @@ double luminance(std::string_view hex) {
     return sum;
 }
 
-TEST(Page, EveryMarkHasItsOwnSymbolAndReadableText) {
+double contrast(const markcolours& colours) {
+    const double lighter = std::max(luminance(colours.foreground), luminance(colours.background));
+    const double darker = std::min(luminance(colours.foreground), luminance(colours.background));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST(Page, EveryMarkHasItsOwnSymbolAndReadableTextInBothSchemes) {
+    EXPECT_NEAR(contrast({"#767676", "#ffffff"}), 4.54, 0.01);  // the measure itself
     std::vector<std::string_view> symbols;
     for (const swatch& kind : swatches) {
-        const double lighter = std::max(luminance(kind.foreground), luminance(kind.background));
-        const double darker = std::min(luminance(kind.foreground), luminance(kind.background));
-        EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5) << kind.name;
+        EXPECT_GE(contrast(kind.light), 4.5) << kind.name;
+        EXPECT_GE(contrast(kind.dark), 4.5) << kind.name;
         EXPECT_FALSE(kind.symbol.empty()) << kind.name;
         for (const std::string_view other : symbols) {
             EXPECT_NE(kind.symbol, other) << kind.name;

@@ -1,68 +1,59 @@
 #include "htmlpage.h"
 
+#include <bitset>
 #include <string>
 #include <vector>
+
+#include "pageassets.h"
 
 namespace sorttrace {
 
 // Okabe-Ito colours, told apart by colour-blind readers; every text colour
-// stands at least 4.5:1 against its background.
-const std::array<swatch, 6> swatches{{
-    {"pivot", "P", "pivot: the first element of the range, which every element is compared with", "#000000",
-     "#e69f00"},
-    {"left", "L", "left: where the left scan stopped (the trace's left field)", "#000000", "#56b4e9"},
-    {"right", "R", "right: where the right scan starts (the trace's right field)", "#000000", "#cc79a7"},
-    {"swap", "\u21c4",
-     "exchanged: in a pass, the two cells that change places next; in a result, the two the pivot's final "
-     "exchange swapped",
-     "#000000", "#ffffff"},
-    {"settled", "\u2713", "settled: in its final place", "#000000", "#ffffff"},
-    {"outside", "\u2219", "outside the range of this split: hatched, and only read", "#3d3d3d", "#e0e0e0"},
+// stands at least 4.5:1 against its background, in both schemes.
+const std::array<swatch, markcount> swatches{{
+    {"pivot",
+     "P",
+     "pivot: the element at the first position of the split's range, which every element is compared with",
+     {"#000000", "#e69f00"},
+     {"#000000", "#e69f00"}},
+    {"left",
+     "L",
+     "left: where the left scan stopped (the trace's left field)",
+     {"#000000", "#56b4e9"},
+     {"#000000", "#56b4e9"}},
+    {"leftpass",
+     "\u2192",
+     "passed over by the left scan: below the pivot",
+     {"#000000", "#d4ebf9"},
+     {"#ffffff", "#1f4e6e"}},
+    {"right",
+     "R",
+     "right: where the right scan starts (the trace's right field)",
+     {"#000000", "#cc79a7"},
+     {"#000000", "#cc79a7"}},
+    {"rightpass",
+     "\u2190",
+     "passed over by the right scan: not below the pivot",
+     {"#000000", "#f2dcea"},
+     {"#ffffff", "#6b2f52"}},
+    {"rightstop", "\u21e4", "where the right scan stops", {"#000000", "#ffffff"}, {"#f0f0f0", "#121212"}},
+    {"swap",
+     "\u21c4",
+     "exchanged: in a pass, the two cells that change places next; in a result, the pivot's final exchange",
+     {"#000000", "#ffffff"},
+     {"#f0f0f0", "#121212"}},
+    {"settled", "\u2713", "settled: in its final place", {"#000000", "#ffffff"}, {"#f0f0f0", "#121212"}},
+    {"outside",
+     "\u2219",
+     "outside this split's range (hatched): not part of it",
+     {"#3d3d3d", "#e0e0e0"},
+     {"#c8c8c8", "#2b2b2b"}},
 }};
 
 namespace {
 
 constexpr int pastend = elementarray::last + 1;  // where a left scan past position 15 stands
 constexpr int columncount = 1 + elementarray::size + 1 + 2;
-
-// The colours come as custom properties made from the swatches.
-constexpr std::string_view stylesheet = R"(
-body { font-family: system-ui, sans-serif; color: #000; background: #fff; margin: 1rem; }
-h1 { font-size: 1.4rem; }
-ul.legend { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: .4rem 1.4rem; }
-ul.legend li { display: flex; align-items: center; gap: .4rem; max-width: 24rem; }
-table { border-collapse: collapse; margin-top: 1rem; }
-caption { text-align: left; font-weight: 600; padding-bottom: .4rem; }
-th, td { border: 1px solid #767676; padding: .15rem .3rem; text-align: center; }
-thead th { background: #f2f2f2; }
-tr.heading th { text-align: left; background: #f2f2f2; padding-top: .5rem; }
-th[scope=row] { text-align: left; white-space: nowrap; font-weight: normal; }
-.cell { min-width: 2.4em; font-variant-numeric: tabular-nums; }
-.value { display: block; font-weight: 600; }
-.marks { display: block; font-size: .85em; min-height: 1.2em; letter-spacing: .1em; }
-.pastend { border-style: dashed; }
-.outside { color: var(--outside-fg); background: repeating-linear-gradient(135deg, #fff 0 4px, var(--outside-bg) 4px 8px); }
-.outside .value { font-weight: normal; font-style: italic; }
-.settled { box-shadow: inset 0 -5px 0 #009e73; }
-.swap { outline: 3px solid #d55e00; outline-offset: -3px; }
-.pivot { color: var(--pivot-fg); background: var(--pivot-bg); }
-.left { color: var(--left-fg); background: var(--left-bg); }
-.right { color: var(--right-fg); background: var(--right-bg); }
-.left.right { background: linear-gradient(90deg, var(--left-bg) 50%, var(--right-bg) 50%); }
-.pivot.right { background: linear-gradient(90deg, var(--pivot-bg) 50%, var(--right-bg) 50%); }
-ul.legend .cell { display: inline-block; border: 1px solid #767676; padding: .1rem .4rem; }
-td.trace { font-family: ui-monospace, monospace; white-space: nowrap; }
-td.say { text-align: left; min-width: 22rem; }
-tr.predict td { text-align: left; }
-details summary { cursor: pointer; }
-@page { size: landscape; margin: 1cm; }
-@media print {
-  * { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
-  body { margin: 0; font-size: 8pt; }
-  td.say { min-width: 0; }
-  tr { break-inside: avoid; }
-}
-)";
 
 std::string tag(std::string_view name, std::string_view attributes, std::string_view content) {
     std::string html;
@@ -85,132 +76,203 @@ std::string number(int value) {
     return std::to_string(value);
 }
 
-// The marks of one cell, for positions 1 to 15 and the column past them.
-struct cellmarks {
-    bool outside = false;
-    bool pivot = false;
-    bool left = false;
-    bool right = false;
-    bool swap = false;
-    bool settled = false;
+const swatch& kind(mark m) {
+    return swatches[static_cast<std::size_t>(m)];
+}
+
+// The marks of one cell, a bit per kind.
+class markset {
+public:
+    void set(mark m, bool on = true) { bits_.set(static_cast<std::size_t>(m), on); }
+    [[nodiscard]] bool has(mark m) const { return bits_.test(static_cast<std::size_t>(m)); }
+
+private:
+    std::bitset<markcount> bits_;
 };
 
-using rowmarks = std::array<cellmarks, pastend + 1>;  // index 0 unused
+// Positions 1 to 15 and the column past them; index 0 unused.
+using rowmarks = std::array<markset, pastend + 1>;
 
-std::string cell(std::string_view value, const cellmarks& m, bool past) {
+markset& at(rowmarks& marks, int position) {
+    return marks[static_cast<std::size_t>(position)];
+}
+
+std::string cell(std::string_view value, const markset& marks, bool past) {
     std::string classes = past ? "cell pastend" : "cell";
     std::string symbols;
-    const auto mark = [&](bool on, const swatch& kind) {
-        if (on) {
-            classes.append(" ").append(kind.name);
-            symbols.append(kind.symbol);
+    for (std::size_t index = 0; index < markcount; ++index) {
+        const auto m = static_cast<mark>(index);
+        if (marks.has(m)) {
+            classes.append(" ").append(kind(m).name);
+            symbols.append(kind(m).symbol);
         }
-    };
-    // In legend order: pivot, left, right, exchanged, settled, outside.
-    mark(m.pivot, swatches[0]);
-    mark(m.left, swatches[1]);
-    mark(m.right, swatches[2]);
-    mark(m.swap, swatches[3]);
-    mark(m.settled, swatches[4]);
-    mark(m.outside, swatches[5]);
+    }
     return tag("td", attribute("class", classes),
                tag("span", attribute("class", "value"), escape(value)) +
                    tag("span", attribute("class", "marks"), escape(symbols)));
 }
 
-std::string row(std::string_view kind, std::string_view header, const elementarray& values,
-                const rowmarks& marks, std::string_view trace, std::string_view say) {
-    std::string cells = tag("th", attribute("scope", "row"), escape(header));
+// What a step row is made of, besides its cells.
+struct steprow {
+    std::string_view kind;     // "initial", "pass", "result" or "sorted"
+    int step = 0;              // its number in the step mode
+    std::string_view outline;  // the outline parts it comes from, as "2 3 4"
+    std::string header;
+    std::string trace;
+    std::string say;
+};
+
+std::string row(const steprow& r, const elementarray& values, const rowmarks& marks) {
+    std::string cells = tag("th", attribute("scope", "row"), escape(r.header));
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
         cells += cell(number(values[position].value()), marks[static_cast<std::size_t>(position)], false);
     }
-    cells += cell(marks[pastend].left ? "\u2014" : "", marks[pastend], true);
-    cells += tag("td", attribute("class", "trace"), escape(trace));
-    cells += tag("td", attribute("class", "say"), escape(say));
-    return tag("tr", attribute("class", kind), cells);
+    cells += cell(marks[pastend].has(mark::left) ? "\u2014" : "", marks[pastend], true);
+    cells += tag("td", attribute("class", "trace"), escape(r.trace));
+    std::string say = escape(r.say);
+    if (r.kind == "result") {
+        say += tag("span", attribute("class", "verdict"), "");  // the step mode's word on a prediction
+    }
+    cells += tag("td", attribute("class", "say"), say);
+    std::string attributes =
+        attribute("class", "step " + std::string(r.kind)) + " " + attribute("data-step", number(r.step));
+    if (!r.outline.empty()) {
+        attributes += " " + attribute("data-outline", r.outline);
+    }
+    return tag("tr", attributes, cells);
 }
 
-rowmarks rangemarks(const splitstep& split) {
+rowmarks rangemarks(const splitstep& split, const std::vector<bool>& settled) {
     rowmarks marks{};
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        cellmarks& m = marks[static_cast<std::size_t>(position)];
-        m.outside = position < split.first || position > split.last;
-        m.settled = split.settledbefore[static_cast<std::size_t>(position)];
+        at(marks, position).set(mark::outside, position < split.first || position > split.last);
+        at(marks, position).set(mark::settled, settled[static_cast<std::size_t>(position)]);
     }
-    marks[static_cast<std::size_t>(split.first)].pivot = true;
     return marks;
 }
 
-std::string passsentence(const splitstep& split, const passstep& pass) {
+// What the left scan did in this pass, in words.
+std::string leftsentence(const splitstep& split, const passstep& pass) {
     const std::string pivot = number(split.pivot);
-    std::string say;
+    const std::string from = number(pass.leftstart);
+    const std::string to = number(pass.left);
+    if (pass.leftstart > pass.right) {
+        return "left stands at " + to + ", already past right at " + number(pass.right) +
+               ": the exchange's step put it there";
+    }
     if (pass.left > split.last) {
-        say = "left runs past the end of the range to " + number(pass.left) +
-              ", where the range has no element: the trace shows 0 for it";
-    } else if (pass.left > pass.right) {
-        say = "left runs past right to " + number(pass.left);
-    } else {
-        say = "left stops at " + number(pass.left) + ": " + number(pass.aleft) + " is not below " + pivot;
+        return "left moves up from " + from + " past the end of the range to " + to +
+               ", where the range has no element: the trace shows 0 for it";
     }
-    if (pass.exchanges) {
-        say += "; right stops at " + number(pass.rightstop) + ": " +
-               number(pass.state[pass.rightstop].value()) + " is below " + pivot + "; they are exchanged";
-    } else {
-        say += pass.rightstop == pass.right ? "; right stays at " + number(pass.right)
-                                            : "; right moves down to " + number(pass.rightstop);
-        say += ": the scans have crossed, so the pass ends";
+    if (pass.left > pass.right) {
+        return "left moves up from " + from + " past right to " + to + ": the elements it passes are below " +
+               pivot;
     }
-    return say;
+    const std::string stop = number(pass.aleft) + " is not below " + pivot;
+    if (pass.left == pass.leftstart) {
+        return "left stays at " + to + ": " + stop;
+    }
+    return "left moves up from " + from + " to " + to + ": " + stop;
 }
 
-std::string passrow(const splitstep& split, const passstep& pass, std::size_t index) {
-    rowmarks marks = rangemarks(split);
-    marks[static_cast<std::size_t>(pass.left)].left = true;
-    marks[static_cast<std::size_t>(pass.right)].right = true;
+// What the right scan did, and how the pass ends.
+std::string rightsentence(const splitstep& split, const passstep& pass) {
+    const std::string pivot = number(split.pivot);
+    const std::string from = number(pass.right);
+    const std::string to = number(pass.rightstop);
     if (pass.exchanges) {
-        marks[static_cast<std::size_t>(pass.left)].swap = true;
-        marks[static_cast<std::size_t>(pass.rightstop)].swap = true;
+        const std::string stop = number(pass.state[pass.rightstop].value()) + " is below " + pivot;
+        const std::string moved = pass.rightstop == pass.right
+                                      ? "right stays at " + from
+                                      : "right moves down from " + from + " to " + to;
+        return moved + ": " + stop + "; they are exchanged; left moves on to " + number(pass.left + 1) +
+               " and right to " + number(pass.rightstop - 1);
     }
-    const std::string trace = number(pass.left) + " " + number(pass.aleft) + " " + number(pass.right) + " " +
-                              number(pass.aright) + " " + number(pass.pivot);
-    return row("pass", "pass " + number(static_cast<int>(index + 1)), pass.state, marks, trace,
-               passsentence(split, pass));
+    if (pass.left > pass.right) {
+        return "right stays at " + from + ": the scans have already crossed, so the pass ends";
+    }
+    return "right moves down from " + from + " past left to " + to +
+           ": the scans have crossed, so the pass ends";
 }
 
-std::string resultrows(const splitstep& split) {
+std::string passrow(const splitstep& split, const passstep& pass, std::size_t index, int step) {
+    rowmarks marks = rangemarks(split, split.settledbefore);
+    at(marks, split.first).set(mark::pivot);
+    for (int position = pass.leftstart; position < pass.left; ++position) {
+        at(marks, position).set(mark::leftpass);
+    }
+    at(marks, pass.left).set(mark::left);
+    at(marks, pass.right).set(mark::right);
+    for (int position = pass.rightstop + 1; position <= pass.right; ++position) {
+        at(marks, position).set(mark::rightpass);
+    }
+    // Once the scans have crossed the right scan does not run, so it stops nowhere.
+    at(marks, pass.rightstop).set(mark::rightstop, pass.left <= pass.right);
+    if (pass.exchanges) {
+        at(marks, pass.left).set(mark::swap);
+        at(marks, pass.rightstop).set(mark::swap);
+    }
+    steprow r{"pass",
+              step,
+              pass.exchanges ? "2 3 4 5 6" : "2 3 4 5",
+              "pass " + number(static_cast<int>(index + 1)),
+              number(pass.left) + " " + number(pass.aleft) + " " + number(pass.right) + " " +
+                  number(pass.aright) + " " + number(pass.pivot),
+              leftsentence(split, pass) + "; " + rightsentence(split, pass)};
+    return row(r, pass.state, marks);
+}
+
+std::string predictrow(const splitstep& split, int step) {
+    const std::string pivot = number(split.pivot);
+    const int below = split.splitIndex - split.first;
+    const std::string answer =
+        "At position " + number(split.splitIndex) + ": " +
+        (below == 0 ? "no element of the range is below " + pivot + ", so all the others stand to its right."
+                    : number(below) + (below == 1 ? " element" : " elements") + " of the range " +
+                          (below == 1 ? "is" : "are") + " below " + pivot +
+                          " and stand to its left, the others to its right.");
+    const std::string details =
+        tag("summary", "", escape("Predict: where will the pivot " + pivot + " land? Open for the answer.")) +
+        tag("p", "", escape(answer));
+    const std::string attributes =
+        attribute("class", "step predict") + " " + attribute("data-step", number(step)) + " " +
+        attribute("data-first", number(split.first)) + " " + attribute("data-last", number(split.last)) +
+        " " + attribute("data-pivot", pivot) + " " + attribute("data-land", number(split.splitIndex)) + " " +
+        attribute("data-outline", "1");
+    return tag("tr", attributes,
+               tag("td", attribute("colspan", number(columncount)), tag("details", "", details)));
+}
+
+std::string resultrow(const splitstep& split, int step) {
     const std::string pivot = number(split.pivot);
     const std::string place = number(split.splitIndex);
-    const std::string predict =
-        tag("summary", "", escape("Predict: where does the pivot " + pivot + " land? Open for the answer.")) +
-        tag("p", "",
-            escape("At position " + place + ": the values of the range below " + pivot +
-                   " stand to its left, " + "and the others to its right."));
-    std::string rows = tag("tr", attribute("class", "predict"),
-                           tag("td", attribute("colspan", number(columncount)), tag("details", "", predict)));
-
-    rowmarks marks = rangemarks(split);
-    marks[static_cast<std::size_t>(split.first)].pivot = false;
-    cellmarks& landed = marks[static_cast<std::size_t>(split.splitIndex)];
-    landed.pivot = true;
-    landed.settled = true;
+    rowmarks marks = rangemarks(split, split.settledafter);
+    at(marks, split.splitIndex).set(mark::pivot);
     std::string say = pivot + " is in its final place, position " + place;
     if (split.splitIndex != split.first) {
-        landed.swap = true;
-        marks[static_cast<std::size_t>(split.first)].swap = true;
+        at(marks, split.splitIndex).set(mark::swap);
+        at(marks, split.first).set(mark::swap);
         say += ", exchanged with the " + number(split.result[split.first].value()) + " that stood there";
     } else {
         say += ", where it stood";
     }
-    rows += row("result", "result", split.result, marks, place + " " + pivot, say);
-    return rows;
+    // The parts of one position this result makes need no split of their own.
+    if (split.splitIndex - 1 == split.first) {
+        say += "; position " + number(split.first) + " is a part of one position, so it is settled too";
+    }
+    if (split.splitIndex + 1 == split.last) {
+        say += "; position " + number(split.last) + " is a part of one position, so it is settled too";
+    }
+    const steprow r{"result", step, "7 8 9", "result", place + " " + pivot, say};
+    return row(r, split.result, marks);
 }
 
 std::string legend() {
     std::string items;
-    for (const swatch& kind : swatches) {
+    for (const swatch& s : swatches) {
         items += tag("li", "",
-                     tag("span", attribute("class", "cell " + std::string(kind.name)), escape(kind.symbol)) +
-                         tag("span", "", escape(kind.meaning)));
+                     tag("span", attribute("class", "cell " + std::string(s.name)), escape(s.symbol)) +
+                         tag("span", "", escape(s.meaning)));
     }
     items += tag(
         "li", "",
@@ -219,13 +281,79 @@ std::string legend() {
     return tag("ul", attribute("class", "legend"), items);
 }
 
-std::string colours() {
+// The quick sort in plain words; the step mode marks the part each row comes from.
+std::string outline() {
+    constexpr std::array<std::string_view, 9> parts{
+        "Split a range: its first element is the pivot; left starts just after it, right at the range's end.",
+        "Left scan: left moves up while its element is below the pivot.",
+        "Write the pass trace: left, a(left), right, a(right) and the pivot.",
+        "Right scan: right moves down while its element is not below the pivot, as long as it is not past "
+        "left.",
+        "Crossed? If left is past right, the passes end.",
+        "Otherwise exchange the elements at left and right, move left up one and right down one, and start "
+        "the "
+        "next pass.",
+        "Final exchange: the pivot changes places with the element at right, its final place, splitIndex.",
+        "Write splitIndex and the pivot.",
+        "Quick sort the part left of splitIndex completely, then the part right of it; a part of fewer than "
+        "two "
+        "positions is already sorted.",
+    };
+    std::string items;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        items += tag("li", attribute("data-part", number(static_cast<int>(index + 1))), escape(parts[index]));
+    }
+    return tag("ol",
+               attribute("class", "outline") + " " + attribute("aria-label", "What the quick sort does"),
+               items);
+}
+
+std::string colours(markcolours swatch::*scheme) {
     std::string rules = ":root {";
-    for (const swatch& kind : swatches) {
-        rules.append(" --").append(kind.name).append("-fg: ").append(kind.foreground).append(";");
-        rules.append(" --").append(kind.name).append("-bg: ").append(kind.background).append(";");
+    for (const swatch& s : swatches) {
+        rules.append(" --").append(s.name).append("-fg: ").append((s.*scheme).foreground).append(";");
+        rules.append(" --").append(s.name).append("-bg: ").append((s.*scheme).background).append(";");
     }
     return rules + " }";
+}
+
+std::string table(const observedrun& run) {
+    std::string columns = tag("th", attribute("scope", "col"), "step");
+    for (int position = elementarray::first; position <= elementarray::last; ++position) {
+        columns += tag("th", attribute("scope", "col"), number(position));
+    }
+    columns += tag("th", attribute("scope", "col") + " " + attribute("class", "pastend"), "16");
+    columns += tag("th", attribute("scope", "col"),
+                   escape("trace: left, a(left), right, a(right), a(a'first), the last being the pivot: the "
+                          "element at the range's first position"));
+    columns += tag("th", attribute("scope", "col"), "what happens");
+
+    std::string rows = tag("caption", "", escape("The array at every step of the quick sort"));
+    rows += tag("thead", "", tag("tr", "", columns));
+    int step = 0;
+    rows += tag("tbody", "",
+                row({"initial", step++, "", "initial array", "", "the array the run starts with"},
+                    run.initial, rowmarks{}));
+    for (const splitstep& split : run.splits) {
+        std::string group =
+            tag("tr", attribute("class", "heading") + " " + attribute("data-step", number(step)),
+                tag("th", attribute("scope", "rowgroup") + " " + attribute("colspan", number(columncount)),
+                    escape("split of " + number(split.first) + ".." + number(split.last) + ", pivot " +
+                           number(split.pivot))));
+        group += predictrow(split, step++);
+        for (std::size_t index = 0; index < split.passes.size(); ++index) {
+            group += passrow(split, split.passes[index], index, step++);
+        }
+        group += resultrow(split, step++);
+        rows += tag("tbody", attribute("class", "split"), group);
+    }
+    rowmarks done{};
+    for (int position = elementarray::first; position <= elementarray::last; ++position) {
+        at(done, position).set(mark::settled);
+    }
+    rows += tag("tbody", "",
+                row({"sorted", step, "", "sorted array", "", "every element is settled"}, run.sorted, done));
+    return tag("div", attribute("class", "tablebox"), tag("table", attribute("class", "run"), rows));
 }
 
 }  // namespace
@@ -257,66 +385,49 @@ std::string escape(std::string_view text) {
     return html;
 }
 
-std::string htmlpage(const observedrun& run) {
-    std::string initial;
+std::string pagetitle(const observedrun& run) {
+    std::string title = "Quick sort of";
     for (const element value : run.initial) {
-        initial.append(initial.empty() ? "" : " ").append(number(value.value()));
+        title.append(" ").append(number(value.value()));
     }
-    const std::string title = "Quick sort of " + initial;
+    return title;
+}
 
-    std::string head = tag("title", "", escape(title));
-    head.insert(0, R"(<meta charset="utf-8">
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'">
+std::string pagestyle() {
+    return colours(&swatch::light) + "\n@media (prefers-color-scheme: dark) { " + colours(&swatch::dark) +
+           " }\n" + std::string(pagestylesheet);
+}
+
+std::string pagecontent(const observedrun& run) {
+    std::string content = tag("h1", "", escape(pagetitle(run)));
+    content += tag(
+        "p", attribute("class", "intro"),
+        escape(
+            "Each row shows the 15 positions of the array as they stand when the quick sort writes that line "
+            "of its trace. Every split partitions its range around its first element, the pivot. In each "
+            "pass "
+            "the left scan moves up past smaller elements and the right scan down past the others; where "
+            "they "
+            "stop before crossing, the two elements are exchanged, and left then moves up one place and "
+            "right "
+            "down one before the next pass begins."));
+    content += legend();
+    content += tag("div", attribute("class", "lesson"), outline() + table(run));
+    return content;
+}
+
+std::string htmlpage(const observedrun& run) {
+    std::string head = R"(<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'; script-src 'sha256-)";
+    head.append(stepscripthash).append(R"('; base-uri 'none'; form-action 'none'">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 )");
-    head += tag("style", "", colours() + std::string(stylesheet));
-
-    std::string columns = tag("th", attribute("scope", "col"), "step");
-    for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        columns += tag("th", attribute("scope", "col"), number(position));
-    }
-    columns += tag("th", attribute("scope", "col") + " " + attribute("class", "pastend"), "16");
-    columns +=
-        tag("th", attribute("scope", "col"), escape("trace: left, a(left), right, a(right), a(a'first)"));
-    columns += tag("th", attribute("scope", "col"), "what happens");
-
-    std::string body = tag("h1", "", escape(title));
-    body +=
-        tag("p", "",
-            escape("Each row shows the 15 positions of the array as they stand when the quick sort writes "
-                   "that line of its trace. Every split partitions its range around its first element, "
-                   "the pivot; each pass moves the left scan up past smaller elements and the right scan "
-                   "down past the others, and exchanges the two elements where they stop."));
-    body += legend();
-
-    std::string table = tag("caption", "", escape("The array at every step of the quick sort"));
-    table += tag("thead", "", tag("tr", "", columns));
-    table +=
-        tag("tbody", "",
-            row("initial", "initial array", run.initial, rowmarks{}, "", "the array the run starts with"));
-    for (const splitstep& split : run.splits) {
-        std::string rows =
-            tag("tr", attribute("class", "heading"),
-                tag("th", attribute("scope", "rowgroup") + " " + attribute("colspan", number(columncount)),
-                    escape("split of " + number(split.first) + ".." + number(split.last) + ", pivot " +
-                           number(split.pivot))));
-        for (std::size_t index = 0; index < split.passes.size(); ++index) {
-            rows += passrow(split, split.passes[index], index);
-        }
-        rows += resultrows(split);
-        table += tag("tbody", attribute("class", "split"), rows);
-    }
-    rowmarks done{};
-    for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        done[static_cast<std::size_t>(position)].settled = true;
-    }
-    table +=
-        tag("tbody", "", row("sorted", "sorted array", run.sorted, done, "", "every element is settled"));
-    body += tag("table", "", table);
-
-    std::string page = "<!DOCTYPE html>\n";
-    page += tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));
-    return page;
+    head += tag("title", "", escape(pagetitle(run)));
+    head += tag("style", "", pagestyle());
+    // The script goes in as it is: the policy allows it by the hash of exactly these bytes.
+    const std::string body = tag("main", "", pagecontent(run)) + tag("script", "", stepscript);
+    return "<!DOCTYPE html>\n" +
+           tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));
 }
 
 }  // namespace sorttrace

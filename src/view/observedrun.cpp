@@ -111,6 +111,8 @@ void readpasses(tracereader& in, splitstep& split, const std::string& name) {
         }
         in.text("the column headings" + of);
         passstep pass;
+        // After an exchange left steps on by one before the next left scan.
+        pass.leftstart = split.passes.empty() ? split.first + 1 : split.passes.back().left + 1;
         pass.left = in.field("the left field" + of);
         pass.aleft = in.field("the a(left) field" + of);
         pass.right = in.field("the right field" + of);
@@ -175,6 +177,7 @@ observedrun observe(const elementarray& initial) {
         passstep& last = split.passes.back();
         last.rightstop = split.splitIndex;
         queueparts(pending, settled, split.first, split.last, split.splitIndex);
+        split.settledafter = settled;
         run.splits.push_back(std::move(split));
     }
 

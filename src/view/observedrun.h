@@ -14,6 +14,7 @@ namespace sorttrace {
 
 // One partition pass: its five trace numbers and the array as the trace is written.
 struct passstep {
+    int leftstart = 0;  // where the left scan began: first+1, or one past the last exchange
     int left = 0;
     int aleft = 0;  // 0 when left has run past the range
     int right = 0;
@@ -32,8 +33,10 @@ struct splitstep {
     std::vector<passstep> passes;
     int splitIndex = 0;
     elementarray result;  // after the pivot's final exchange
-    // Positions in their final place before this split began; index 0 unused.
+    // Positions in their final place before this split began, and after its
+    // result (its pivot and the parts of one position it makes); index 0 unused.
     std::vector<bool> settledbefore;
+    std::vector<bool> settledafter;
 };
 
 // A stretch of the run's text and what it is, in words.

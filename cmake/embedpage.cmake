@@ -1,0 +1,38 @@
+# Writes a header that holds the view page's stylesheet and step script as
+# string_views, and the script's hash for the page's Content-Security-Policy.
+# Run with -DSTYLESHEET=... -DSCRIPT=... -DOUTPUT=... -P embedpage.cmake.
+include("${CMAKE_CURRENT_LIST_DIR}/base64sha256.cmake")
+
+set(delimiter "pageasset")
+foreach(file IN ITEMS "${STYLESHEET}" "${SCRIPT}")
+  file(READ "${file}" content)
+  string(FIND "${content}" ")${delimiter}\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${file} holds the raw string's closing delimiter")
+  endif()
+endforeach()
+
+file(READ "${STYLESHEET}" stylesheet)
+file(READ "${SCRIPT}" script)
+sorttrace_base64_sha256("${SCRIPT}" scripthash)
+
+file(WRITE "${OUTPUT}.new" "// Made at build time from src/view/page/; edit those files, not this one.
+#ifndef SORTTRACE_PAGEASSETS_H
+#define SORTTRACE_PAGEASSETS_H
+
+#include <string_view>
+
+namespace sorttrace {
+
+inline constexpr std::string_view pagestylesheet = R\"${delimiter}(${stylesheet})${delimiter}\";
+inline constexpr std::string_view stepscript = R\"${delimiter}(${script})${delimiter}\";
+// The base64 SHA-256 of stepscript, which the page's policy allows by hash.
+inline constexpr std::string_view stepscripthash = \"${scripthash}\";
+
+}  // namespace sorttrace
+
+#endif
+")
+# Only a real change touches the header, so that nothing rebuilds needlessly.
+configure_file("${OUTPUT}.new" "${OUTPUT}" COPYONLY)
+file(REMOVE "${OUTPUT}.new")
