@@ -46,10 +46,10 @@ TEST_P(WebRunOfGoldenRun, ShowsTheReplaysTextAndTheViewsPageForTheValues) {
         EXPECT_EQ(web.values(), arrayvalues(run, ","));
         EXPECT_EQ(web.title(), "Quick sort of " + spaced);
         EXPECT_EQ(web.fragment().rfind("<h1>Quick sort of " + spaced + "</h1>\n", 0), 0U);
-        EXPECT_TRUE(web.fragment().ends_with("</table>\n"))
-            << web.fragment().substr(web.fragment().size() - 40);
+        // The view's table of steps, every row a step the step script can show.
+        EXPECT_NE(web.fragment().find("<table"), std::string::npos);
+        EXPECT_NE(web.fragment().find("data-step=\"1\""), std::string::npos);
         EXPECT_EQ(web.fragment().find("<head"), std::string::npos);
-        EXPECT_NE(web.style().find(".pivot {"), std::string::npos);
     }
 }
 
@@ -186,7 +186,7 @@ TEST(WebCalls, ShowValuesSeedsAndChecks) {
     EXPECT_EQ(sorttrace_check(withnul.data(), withnul.size()), 2);
     EXPECT_STREQ(sorttrace_message(), "the input is binary data: a NUL byte at line 2, column 10");
     EXPECT_STREQ(sorttrace_title(), "Quick sort of 150 140 130 120 110 100 90 80 70 60 50 40 30 20 10");
-    EXPECT_NE(std::string_view(sorttrace_fragment()).find("<table>"), std::string_view::npos);
+    EXPECT_NE(std::string_view(sorttrace_fragment()).find("<table"), std::string_view::npos);
     EXPECT_NE(std::string_view(sorttrace_style()).find(".settled"), std::string_view::npos);
 
     sorttrace_showrandom();

@@ -12,21 +12,6 @@
 #include "htmlpage.h"
 
 namespace sorttrace {
-namespace {
-
-// The text between the first open and the close after it, or none.
-std::string_view between(std::string_view text, std::string_view open, std::string_view close) {
-    const std::size_t start = text.find(open);
-    if (start == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t end = text.find(close, start + open.size());
-    return end == std::string_view::npos ? std::string_view{}
-                                         : text.substr(start + open.size(), end - start - open.size());
-}
-
-}  // namespace
-
 webrun::webrun(const elementarray& initial) {
     take(observe(initial));
 }
@@ -38,11 +23,9 @@ void webrun::take(observedrun run) {
     for (const element value : run_.initial) {
         values_.append(values_.empty() ? "" : ",").append(std::to_string(value.value()));
     }
-    // The view's own page, taken apart: the web page has a shell of its own.
-    const std::string page = htmlpage(run_);
-    title_ = between(page, "<title>", "</title>");
-    style_ = between(page, "<style>", "</style>");
-    fragment_ = between(page, "<body>", "</body>");
+    // The view's own page without its shell: the web page has a shell of its own.
+    title_ = pagetitle(run_);
+    fragment_ = pagecontent(run_);
 }
 
 bool webrun::showvalues(std::string_view text) {
@@ -149,6 +132,7 @@ const char* sorttrace_fragment() {
 }
 
 const char* sorttrace_style() {
-    return current().style().c_str();
+    static const std::string style = sorttrace::pagestyle();
+    return style.c_str();
 }
 }

@@ -37,12 +37,11 @@ public:
 
     // The run shown: its values separated by commas (as the page's address
     // holds them), its title, its exact text, and the view's page for it:
-    // the content of its body and its stylesheet.
+    // the content of its main element.
     [[nodiscard]] const std::string& values() const { return values_; }
     [[nodiscard]] const std::string& title() const { return title_; }
     [[nodiscard]] const std::string& text() const { return run_.text; }
     [[nodiscard]] const std::string& fragment() const { return fragment_; }
-    [[nodiscard]] const std::string& style() const { return style_; }
 
 private:
     void take(observedrun run);
@@ -52,7 +51,6 @@ private:
     std::string values_;
     std::string title_;
     std::string fragment_;
-    std::string style_;
 };
 
 }  // namespace sorttrace
@@ -75,6 +73,7 @@ const char* sorttrace_values();
 const char* sorttrace_title();
 const char* sorttrace_text();
 const char* sorttrace_fragment();
+// The view page's stylesheet, the same for every run.
 const char* sorttrace_style();
 }
 
