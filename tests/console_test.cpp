@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "capture.h"
 
@@ -211,11 +213,39 @@ private:
     int writes_ = 0;
 };
 
+// Keeps every operation's bytes, one string per write.
+class keepingsink final : public outputsink {
+public:
+    int write(std::string_view bytes) override {
+        writes.emplace_back(bytes);
+        return 0;
+    }
+    std::vector<std::string> writes;
+};
+
+TEST(ScopedOutput, SendsTheScopesBytesToItsSinkAndGivesBackTheOpenLine) {
+    keepingsink outer;
+    keepingsink inner;
+    {
+        const scopedoutput first(outer);
+        integerfield(7);  // the outer line now holds text
+        {
+            const scopedoutput second(inner);
+            endofrun();  // a fresh line: nothing to end
+            integerfield(8, 2);
+            endofrun();
+        }
+        endofrun();  // the outer line still holds its 7
+    }
+    EXPECT_EQ(outer.writes, (std::vector<std::string>{"          7", "\n"}));
+    EXPECT_EQ(inner.writes, (std::vector<std::string>{" 8", "\n"}));
+}
+
 TEST(ConsoleRefusedWrite, EndOfRunIsStillTriedBeforeTheReport) {
     EXPECT_EXIT(
         {
             refusesecondwrite output;
-            setoutput(output);
+            const scopedoutput refusing(output);
             integerfield(7);
             integerfield(8);  // refused: the run stops here
             (void)std::fputs("still running", stderr);

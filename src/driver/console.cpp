@@ -107,8 +107,15 @@ outputsink& standardoutput() {
     return standardoutputsink;
 }
 
-void setoutput(outputsink& sink) {
+scopedoutput::scopedoutput(outputsink& sink) noexcept
+    : previous_(destination), previouslinehastext_(linehastext) {
     destination = &sink;
+    linehastext = false;
+}
+
+scopedoutput::~scopedoutput() {
+    destination = previous_;
+    linehastext = previouslinehastext_;
 }
 
 void textline(std::string_view text) {

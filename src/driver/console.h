@@ -33,9 +33,22 @@ public:
 // continued where a short or interrupted write stopped.
 outputsink& standardoutput();
 
-// Sends the bytes of every later operation to the sink, which must outlive
-// its use; setoutput(standardoutput()) restores the default.
-void setoutput(outputsink& sink);
+// While it lives, every operation's bytes go to the sink, starting on a line
+// of their own; when it ends, the previous destination and whether its line
+// held text come back, on every way out of the scope.
+class scopedoutput {
+public:
+    explicit scopedoutput(outputsink& sink) noexcept;
+    ~scopedoutput();
+    scopedoutput(const scopedoutput&) = delete;
+    scopedoutput& operator=(const scopedoutput&) = delete;
+    scopedoutput(scopedoutput&&) = delete;
+    scopedoutput& operator=(scopedoutput&&) = delete;
+
+private:
+    outputsink* previous_;
+    bool previouslinehastext_;
+};
 
 // The width of an integer field when the caller gives none.
 inline constexpr int defaultwidth = 11;

@@ -324,8 +324,7 @@ std::string table(const observedrun& run) {
     }
     columns += tag("th", attribute("scope", "col") + " " + attribute("class", "pastend"), "16");
     columns += tag("th", attribute("scope", "col"),
-                   escape("trace: left, a(left), right, a(right), a(a'first), the last being the pivot: the "
-                          "element at the range's first position"));
+                   escape("trace: left, a(left), right, a(right), a(a'first) = the pivot"));
     columns += tag("th", attribute("scope", "col"), "what happens");
 
     std::string rows = tag("caption", "", escape("The array at every step of the quick sort"));
@@ -410,7 +409,11 @@ std::string pagecontent(const observedrun& run) {
             "they "
             "stop before crossing, the two elements are exchanged, and left then moves up one place and "
             "right "
-            "down one before the next pass begins."));
+            "down one before the next pass begins. The trace column repeats the pass's five numbers: left, "
+            "the element at "
+            "left, right, the element at right, and a(a'first), the pivot: the element at the first position "
+            "of "
+            "the split's range."));
     content += legend();
     content += tag("div", attribute("class", "lesson"), outline() + table(run));
     return content;

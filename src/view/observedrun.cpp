@@ -142,11 +142,12 @@ void queueparts(std::vector<std::pair<int, int>>& pending, std::vector<bool>& se
 observedrun observe(const elementarray& initial) {
     elementarray a = initial;
     recording recorded;
-    recorder sink(a, recorded);
-    setoutput(sink);
-    testquicksort(a);
-    endofrun();
-    setoutput(standardoutput());
+    {
+        recorder sink(a, recorded);
+        const scopedoutput watched(sink);
+        testquicksort(a);
+        endofrun();
+    }
 
     observedrun run;
     run.initial = initial;
