@@ -55,23 +55,6 @@ namespace {
 constexpr int pastend = elementarray::last + 1;  // where a left scan past position 15 stands
 constexpr int columncount = 1 + elementarray::size + 1 + 2;
 
-std::string tag(std::string_view name, std::string_view attributes, std::string_view content) {
-    std::string html;
-    html.append("<").append(name);
-    if (!attributes.empty()) {
-        html.append(" ").append(attributes);
-    }
-    html.append(">").append(content).append("</").append(name).append(">\n");
-    return html;
-}
-
-// name="value", the value escaped.
-std::string attribute(std::string_view name, std::string_view value) {
-    std::string text(name);
-    text.append("=\"").append(escape(value)).append("\"");
-    return text;
-}
-
 std::string number(int value) {
     return std::to_string(value);
 }
@@ -357,6 +340,22 @@ std::string table(const observedrun& run) {
 
 }  // namespace
 
+std::string tag(std::string_view name, std::string_view attributes, std::string_view content) {
+    std::string html;
+    html.append("<").append(name);
+    if (!attributes.empty()) {
+        html.append(" ").append(attributes);
+    }
+    html.append(">").append(content).append("</").append(name).append(">\n");
+    return html;
+}
+
+std::string attribute(std::string_view name, std::string_view value) {
+    std::string text(name);
+    text.append("=\"").append(escape(value)).append("\"");
+    return text;
+}
+
 std::string escape(std::string_view text) {
     std::string html;
     html.reserve(text.size());
@@ -419,7 +418,7 @@ std::string pagecontent(const observedrun& run) {
     return content;
 }
 
-std::string htmlpage(const observedrun& run) {
+std::string htmlpage(const observedrun& run, std::string_view before) {
     std::string head = R"(<meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'; script-src 'sha256-)";
     head.append(stepscripthash).append(R"('; base-uri 'none'; form-action 'none'">
@@ -428,7 +427,8 @@ std::string htmlpage(const observedrun& run) {
     head += tag("title", "", escape(pagetitle(run)));
     head += tag("style", "", pagestyle());
     // The script goes in as it is: the policy allows it by the hash of exactly these bytes.
-    const std::string body = tag("main", "", pagecontent(run)) + tag("script", "", stepscript);
+    const std::string body =
+        tag("main", "", std::string(before) + pagecontent(run)) + tag("script", "", stepscript);
     return "<!DOCTYPE html>\n" +
            tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));
 }

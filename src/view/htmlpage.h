@@ -51,6 +51,12 @@ extern const std::array<swatch, markcount> swatches;
 // Text made safe to stand in HTML, in content or in a quoted attribute.
 std::string escape(std::string_view text);
 
+// <name attributes>content</name> and a line end; content is HTML already.
+std::string tag(std::string_view name, std::string_view attributes, std::string_view content);
+
+// name="value", the value escaped.
+std::string attribute(std::string_view name, std::string_view value);
+
 // "Quick sort of 200 17 ...": the page's title and heading for the run.
 std::string pagetitle(const observedrun& run);
 
@@ -61,8 +67,9 @@ std::string pagestyle();
 // the table of steps, which the step script enhances.
 std::string pagecontent(const observedrun& run);
 
-// A whole self-contained HTML page for the run.
-std::string htmlpage(const observedrun& run);
+// A whole self-contained HTML page for the run; before, HTML already, stands
+// in <main> ahead of the run's content.
+std::string htmlpage(const observedrun& run, std::string_view before = {});
 
 }  // namespace sorttrace
 

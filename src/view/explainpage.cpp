@@ -1,0 +1,111 @@
+#include "explainpage.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "htmlpage.h"
+
+namespace sorttrace {
+namespace {
+
+// How many lines stand before and after the line of the first difference.
+constexpr std::size_t context = 3;
+
+// The offset where line (0-based) of text starts; text.size() past its end.
+std::size_t linestart(std::string_view text, std::size_t line) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line && start < text.size(); ++i) {
+        const std::size_t end = text.find('\n', start);
+        start = end == std::string_view::npos ? text.size() : end + 1;
+    }
+    return start;
+}
+
+std::string marked(std::string_view html) {
+    return "<mark>" + std::string(html) + "</mark>";  // inline: no line end inside the pre
+}
+
+// Lines first to last (0-based) of text, one per line: its number, its bytes
+// made visible, "↵" for its line end, and "(end)" where the text
+// stops; the line holding offset gets "▶" and the byte at offset is marked.
+std::string lines(std::string_view text, std::size_t first, std::size_t last, std::size_t offset) {
+    const auto markedline = static_cast<std::size_t>(std::count(
+        text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
+    std::string html;
+    std::size_t at = linestart(text, first);
+    for (std::size_t line = first; line <= last && at <= text.size(); ++line) {
+        std::string shown;
+        for (; at < text.size() && text[at] != '\n'; ++at) {
+            const std::string byte = escape(visiblebyte(text[at]));
+            shown += at == offset ? marked(byte) : byte;
+        }
+        const std::string end = at < text.size() ? "\u21b5" : "(end)";
+        shown += at == offset ? marked(end) : end;
+        ++at;  // past the line end, or past the end of the text
+        const bool here = line == markedline;
+        // Marked by a symbol as well as by its colour.
+        html += tag("span", attribute("class", here ? "line differs" : "line"),
+                    escape((here ? "\u25b6 " : "  ") + std::to_string(line + 1) + " ") + shown);
+    }
+    return html;
+}
+
+}  // namespace
+
+std::string visiblebyte(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code == ' ') {
+        return "\u00b7";
+    }
+    if (code < 0x20) {
+        // The control pictures U+2400 to U+241F, in UTF-8.
+        return std::string{'\xe2', '\x90', static_cast<char>(0x80 + code)};
+    }
+    if (code == 0x7f) {
+        return "\u2421";
+    }
+    if (code > 0x7f) {
+        std::array<char, 8> hex{};
+        (void)std::snprintf(hex.data(), hex.size(), "<%02X>", code);
+        return hex.data();
+    }
+    return std::string(1, byte);
+}
+
+std::string explanation(std::string_view input, std::string_view expected, std::size_t offset,
+                        std::string_view message, std::string_view note) {
+    const auto line = static_cast<std::size_t>(std::count(
+        input.begin(), input.begin() + static_cast<std::ptrdiff_t>(std::min(offset, input.size())), '\n'));
+    const std::size_t first = line > context ? line - context : 0;
+    const std::size_t last = line + context;
+
+    std::string html = tag("h2", "", "Where the trace departs");
+    html += tag("p", attribute("class", "message"), escape(message));
+    if (!note.empty()) {
+        html += tag("p", attribute("class", "note"), escape("Note: " + std::string(note)));
+    }
+    html +=
+        tag("p", "",
+            escape("Below, the lines around the first difference: the input's as it holds them and the quick "
+                   "sort's own run, with the place where they first differ marked (\u25b6 the line, a "
+                   "highlight the place). A space shows as \u00b7, a tab as \u2409, a carriage return as "
+                   "\u240d, a line end as \u21b5, a byte outside ASCII as its hex value."));
+    // The one place where the input's own bytes reach a page: only these few
+    // lines, every byte made visible and then escaped.
+    html += tag(
+        "div", attribute("class", "differences"),
+        tag("figure", "",
+            tag("figcaption", "", "The input") + tag("pre", attribute("class", "input") + " tabindex=\"0\"",
+                                                     lines(input, first, last, offset))) +
+            tag("figure", "",
+                tag("figcaption", "", "The quick sort's run") +
+                    tag("pre", attribute("class", "expected") + " tabindex=\"0\"",
+                        lines(expected, first, last, offset))));
+    html += tag("h2", "", "The quick sort's run, step by step");
+    return tag("section",
+               attribute("class", "explain") + " " + attribute("aria-label", "Where the trace departs"),
+               html);
+}
+
+}  // namespace sorttrace
