@@ -6,6 +6,8 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "capture.h"
@@ -52,6 +54,29 @@ TEST(ArrayFromSeed, TheSameSeedGivesTheSameArray) {
     EXPECT_EQ(one, two);
     arrayfromseed(two, 20261216);
     EXPECT_NE(one, two);
+}
+
+TEST(ArrayFromSeed, GivesTheSameArraysAsTheRulesOfTheGeneratorAndTheMapping) {
+    // Each line: a seed and its 15 values, worked out by tests/seedtable.py from the rules of
+    // mt19937_64 and of the mapping to 1..250; the browser page checks the same table.
+    std::istringstream table(testsupport::readfile(SORTTRACE_GOLDEN_DIR "/seeds.txt"));
+    int rows = 0;
+    for (std::string line; std::getline(table, line); ++rows) {
+        std::istringstream fields(line);
+        std::uint64_t seed = 0;
+        std::array<int, elementarray::size> values{};
+        fields >> seed;
+        for (int& value : values) {
+            fields >> value;
+        }
+        ASSERT_TRUE(fields && fields.eof()) << line;
+        elementarray a;
+        arrayfromseed(a, seed);
+        std::array<int, elementarray::size> drawn{};
+        std::transform(a.begin(), a.end(), drawn.begin(), [](element value) { return value.value(); });
+        EXPECT_EQ(drawn, values) << "seed " << seed;
+    }
+    EXPECT_GE(rows, 1) << "no seeds in the table";
 }
 
 TEST(ArrayFromSeed, DrawsEveryValueFromOneTo250Evenly) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the packages CPack made, without installing them: the Debian
 # package's fields and files, its programs run from a folder it is unpacked
-# into, and the file list of the Windows zip.
+# into, and the file list of the Windows zip. Both carry the browser page,
+# sorttrace.html, from the Emscripten build.
 # Usage: tests/package-check.sh DEB_BUILD_DIR WINDOWS_BUILD_DIR
 set -euo pipefail
 debbuild=$1
@@ -34,7 +35,8 @@ grep -qE '^ (Pre-)?Depends:' <<<"$info" && fail "the static programs need no dep
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in ./usr/bin/sorttrace ./usr/bin/sorttrace-replay ./usr/bin/sorttrace-view \
-  ./usr/share/man/man1/sorttrace.1 ./usr/share/man/man1/sorttrace-replay.1 ./usr/share/man/man1/sorttrace-view.1; do
+  ./usr/share/man/man1/sorttrace.1 ./usr/share/man/man1/sorttrace-replay.1 ./usr/share/man/man1/sorttrace-view.1 \
+  ./usr/share/sorttrace/sorttrace.html; do
   grep -qxF "$file" <<<"$files" || fail "the package lacks $file"
 done
 
@@ -48,12 +50,19 @@ read -ra values < <(sed -n 2p "$golden/duplicates.txt")
 "$bin/sorttrace-replay" "${values[@]}" | cmp -s - "$golden/duplicates.txt" || fail "sorttrace-replay: not the golden run"
 [[ $("$bin/sorttrace-replay" --version) == "sorttrace-replay $version" ]] || fail "sorttrace-replay --version"
 [[ $("$bin/sorttrace-view" --version) == "sorttrace-view $version" ]] || fail "sorttrace-view --version"
+# The page the web build made: one whole HTML file, under 1 MB.
+webpage="$work/root/usr/share/sorttrace/sorttrace.html"
+if [[ -f $webpage ]]; then
+  [[ $(head -c 15 "$webpage") == "<!DOCTYPE html>" ]] || fail "sorttrace.html does not start as an HTML page"
+  (($(stat -c %s "$webpage") < 1024 * 1024)) || fail "sorttrace.html is over 1 MB"
+  grep -q "'wasm-unsafe-eval'" "$webpage" || fail "sorttrace.html is not the web build's page"
+fi
 mandoc -T utf8 "$work/root/usr/share/man/man1/sorttrace-view.1" | grep -q "sorttrace-view" ||
   fail "the sorttrace-view manual page does not render"
 
 [[ -f $zip ]] || { echo "no zip at $zip"; exit 1; }
 entries=$(python3 -m zipfile -l "$zip" | awk 'NR > 1 {print $1}')
-for file in sorttrace.exe sorttrace-replay.exe sorttrace-view.exe README.md; do
+for file in sorttrace.exe sorttrace-replay.exe sorttrace-view.exe README.md sorttrace.html; do
   grep -qxF "sorttrace-${version}-win32/$file" <<<"$entries" || fail "the zip lacks $file"
 done
 

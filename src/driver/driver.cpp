@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <limits>
 #include <random>
 
 #include "console.h"
@@ -36,10 +37,20 @@ std::uint64_t clockseed() {
 }
 
 void arrayfromseed(elementarray& a, std::uint64_t seed) {
+    // std::uniform_int_distribution maps a generator's output differently in
+    // each standard library; this mapping gives one array per seed everywhere.
+    // Outputs at or above the largest multiple of 250 below 2^64 are drawn
+    // again, so every remainder is equally likely.
+    constexpr std::uint64_t span = element::highest - element::lowest + 1;
+    constexpr std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
+                                    (std::numeric_limits<std::uint64_t>::max() % span + 1) % span;
     std::mt19937_64 myvalues(seed);
-    std::uniform_int_distribution<int> draw(element::lowest, element::highest);
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        a[position] = element(draw(myvalues));
+        std::uint64_t draw = myvalues();
+        while (draw > limit) {
+            draw = myvalues();
+        }
+        a[position] = element(element::lowest + static_cast<int>(draw % span));
     }
 }
 

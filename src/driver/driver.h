@@ -17,7 +17,8 @@ void randomarray(elementarray& a);
 std::uint64_t clockseed();
 
 // Fills positions 1 to 15 with uniform draws from 1 to 250, from a new
-// generator with the given seed: the same seed gives the same array.
+// mt19937_64 with the given seed: the same seed gives the same array with
+// every compiler and standard library.
 void arrayfromseed(elementarray& a, std::uint64_t seed);
 
 // Writes the 15 elements on the current line, each right-aligned in 5

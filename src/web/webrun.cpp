@@ -1,0 +1,138 @@
+#include "webrun.h"
+
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include "arrayinput.h"
+#include "driver.h"
+#include "htmlpage.h"
+
+namespace sorttrace {
+webrun::webrun(const elementarray& initial) {
+    take(observe(initial));
+}
+
+void webrun::take(observedrun run) {
+    run_ = std::move(run);
+    message_.clear();
+    values_.clear();
+    for (const element value : run_.initial) {
+        values_.append(values_.empty() ? "" : ",").append(std::to_string(value.value()));
+    }
+    // The view's own page without its shell: the web page has a shell of its own.
+    title_ = pagetitle(run_);
+    fragment_ = pagecontent(run_);
+}
+
+bool webrun::showvalues(std::string_view text) {
+    // A comma separates values as a blank does: an address holds them so.
+    std::string blanked(text);
+    for (char& c : blanked) {
+        if (c == ',') {
+            c = ' ';
+        }
+    }
+    arrayinput input;
+    input.takeall(blanked);
+    elementarray values;
+    if (!input.complete(values)) {
+        std::array<char, 128> buffer{};
+        message_ = input.fault(buffer);
+        return false;
+    }
+    take(observe(values));
+    return true;
+}
+
+void webrun::showseed(std::uint64_t seed) {
+    elementarray values;
+    arrayfromseed(values, seed);
+    take(observe(values));
+}
+
+verdict webrun::check(std::string_view input) {
+    checkresult result = checkrun(input);
+    if (result.outcome == verdict::same) {
+        take(std::move(result.run));
+    } else {
+        message_ = std::move(result.message);
+    }
+    return result.outcome;
+}
+
+}  // namespace sorttrace
+
+namespace {
+
+std::unique_ptr<sorttrace::webrun>& shown() {
+    static std::unique_ptr<sorttrace::webrun> run;
+    return run;
+}
+
+sorttrace::webrun& current() {
+    assert(shown() && "sorttrace_start comes first");
+    return *shown();
+}
+
+}  // namespace
+
+extern "C" {
+
+void sorttrace_start() {
+    sorttrace::elementarray values;
+    sorttrace::randomarray(values);
+    shown() = std::make_unique<sorttrace::webrun>(values);
+}
+
+int sorttrace_showvalues(const char* text) {
+    return current().showvalues(text) ? 1 : 0;
+}
+
+int sorttrace_showseed(const char* seed) {
+    const std::string_view digits(seed);
+    std::uint64_t value = 0;
+    const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || status != std::errc() || end != digits.data() + digits.size()) {
+        return 0;
+    }
+    current().showseed(value);
+    return 1;
+}
+
+void sorttrace_showrandom() {
+    current().showseed(sorttrace::clockseed());
+}
+
+int sorttrace_check(const char* input, std::size_t length) {
+    return static_cast<int>(current().check(std::string_view(input, length)));
+}
+
+const char* sorttrace_message() {
+    return current().message().c_str();
+}
+
+const char* sorttrace_values() {
+    return current().values().c_str();
+}
+
+const char* sorttrace_title() {
+    return current().title().c_str();
+}
+
+const char* sorttrace_text() {
+    return current().text().c_str();
+}
+
+const char* sorttrace_fragment() {
+    return current().fragment().c_str();
+}
+
+const char* sorttrace_style() {
+    static const std::string style = sorttrace::pagestyle();
+    return style.c_str();
+}
+}

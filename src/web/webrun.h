@@ -1,0 +1,80 @@
+// The browser page's view of the project: one run at a time, made from the
+// learner's values, a random or seeded array or a checked trace, by the same
+// reader, quick sort, page and checker as the programs. The page calls it
+// through the C functions at the end.
+#ifndef SORTTRACE_WEBRUN_H
+#define SORTTRACE_WEBRUN_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "observedrun.h"
+#include "runcheck.h"
+
+namespace sorttrace {
+
+class webrun {
+public:
+    // Starts on the run of the given array.
+    explicit webrun(const elementarray& initial);
+
+    // Reads 15 values separated by commas or blanks, as sorttrace-replay
+    // reads them; on success their run becomes the run shown. Otherwise the
+    // run stays as it was and message() says why, in the replay's words.
+    bool showvalues(std::string_view text);
+
+    // The run of the array that sorttrace draws for the seed.
+    void showseed(std::uint64_t seed);
+
+    // Checks a whole trace as sorttrace-view --check does. An exact run
+    // becomes the run shown; otherwise message() is the view's message.
+    verdict check(std::string_view input);
+
+    // Why the last call refused its input; empty after one that succeeded.
+    [[nodiscard]] const std::string& message() const { return message_; }
+
+    // The run shown: its values separated by commas (as the page's address
+    // holds them), its title, its exact text, and the view's page for it:
+    // the content of its main element.
+    [[nodiscard]] const std::string& values() const { return values_; }
+    [[nodiscard]] const std::string& title() const { return title_; }
+    [[nodiscard]] const std::string& text() const { return run_.text; }
+    [[nodiscard]] const std::string& fragment() const { return fragment_; }
+
+private:
+    void take(observedrun run);
+
+    observedrun run_;
+    std::string message_;
+    std::string values_;
+    std::string title_;
+    std::string fragment_;
+};
+
+}  // namespace sorttrace
+
+// The page's calls. Texts are UTF-8 and NUL-terminated; a returned text
+// stays valid until the next call that changes the run or the message.
+extern "C" {
+// Starts on a random array drawn as sorttrace draws it, from the clock.
+void sorttrace_start();
+// 1 when the values were read and their run is shown, else 0.
+int sorttrace_showvalues(const char* text);
+// The seed as decimal digits; 1 when it was read and its run is shown, else 0.
+int sorttrace_showseed(const char* seed);
+// A new random array from the clock.
+void sorttrace_showrandom();
+// The verdict (0 the same, 1 departs, 2 not a run) on length bytes of input.
+int sorttrace_check(const char* input, std::size_t length);
+const char* sorttrace_message();
+const char* sorttrace_values();
+const char* sorttrace_title();
+const char* sorttrace_text();
+const char* sorttrace_fragment();
+// The view page's stylesheet, the same for every run.
+const char* sorttrace_style();
+}
+
+#endif

@@ -1,0 +1,308 @@
+// The web edition, build-web/sorttrace.html, in headless Chromium with every
+// request refused: the runs of the golden arrays against sorttrace-view's
+// page and the golden texts, the table of fixed seeds, the replay's and the
+// view's messages, accessibility and layout.
+// Run: SORTTRACE_WEB=build-web/sorttrace.html SORTTRACE_VIEW=build/sorttrace-view node --test web.test.mjs
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { createRequire } from 'node:module';
+import { chromium } from 'playwright-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const golden = resolve(here, '..', 'golden');
+const webpage = pathToFileURL(resolve(process.env.SORTTRACE_WEB ?? 'build-web/sorttrace.html')).href;
+const view = resolve(process.env.SORTTRACE_VIEW ?? 'build/sorttrace-view');
+const axesource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const scratch = mkdtempSync(join(tmpdir(), 'sorttrace-web-'));
+
+const runs = readdirSync(golden)
+  .filter((name) => name.endsWith('.txt') && name !== 'seeds.txt')
+  .map((name) => ({ name, text: readFileSync(join(golden, name), 'utf8') }));
+const arrayof = (run) => run.split('\n')[1].trim().split(/ +/).join(',');
+const pivotlargest = readFileSync(join(golden, 'pivotlargest.txt'), 'utf8');
+
+let browser;
+before(async () => {
+  browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' });
+});
+after(async () => {
+  await browser?.close();
+});
+
+// A page whose every request but the opening of a local file is refused and
+// counted, with its console's errors and warnings and its uncaught errors kept.
+async function open(address, viewport = { width: 1280, height: 800 }) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true });
+  const refused = [];
+  await context.route('**/*', (route) => {
+    const request = route.request();
+    if (request.isNavigationRequest() && request.url().startsWith('file:')) {
+      return route.continue();
+    }
+    refused.push(request.url().slice(0, 80));
+    return route.abort();
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(message.text());
+    }
+  });
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('request', (request) => {
+    if (!request.url().startsWith('file:') && !request.url().startsWith('blob:')) {
+      refused.push(request.url().slice(0, 80));
+    }
+  });
+  await page.goto(address);
+  assert.deepEqual(problems, [], 'console errors, policy refusals or uncaught errors while opening');
+  const done = async () => {
+    assert.deepEqual(refused, [], 'requests left the page');
+    assert.deepEqual(problems, [], 'console errors, policy refusals or uncaught errors');
+    await context.close();
+  };
+  return { page, done };
+}
+
+// Every row of the table of steps: its kind and step, and each cell's classes and text.
+function steprows(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('table tbody tr')].map((row) => [
+      row.className,
+      row.dataset.step ?? '',
+      ...[...row.cells].map((cell) => `${cell.className}|${cell.textContent}`),
+    ]),
+  );
+}
+
+describe('a golden array in the address', () => {
+  for (const run of runs) {
+    test(run.name, async () => {
+      const values = arrayof(run.text);
+      const { page, done } = await open(`${webpage}#a=${values}`);
+      assert.equal(await page.locator('#trace').textContent(), run.text);
+      assert.equal(await page.title(), `Quick sort of ${values.replace(/,/g, ' ')}`);
+      assert.equal(await page.locator('#values-message').textContent(), '');
+
+      const viewfile = join(scratch, run.name.replace('.txt', '.html'));
+      writeFileSync(viewfile, execFileSync(view, [join(golden, run.name)]));
+      const theirs = await open(pathToFileURL(viewfile).href);
+      const expected = await steprows(theirs.page);
+      assert.ok(expected.length > 10, 'the view page has its rows');
+      assert.deepEqual(await steprows(page), expected);
+      await theirs.done();
+      await done();
+    });
+  }
+});
+
+test('the run is saved as a text file, byte for byte', async () => {
+  const { page, done } = await open(`${webpage}#a=${arrayof(pivotlargest)}`);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+  assert.match(download.suggestedFilename(), /\.txt$/);
+  const saved = join(scratch, 'saved.txt');
+  await download.saveAs(saved);
+  assert.equal(readFileSync(saved, 'utf8'), pivotlargest);
+  await done();
+});
+
+test('the fixed seeds give the same arrays as natively', async () => {
+  const { page, done } = await open(webpage);
+  const table = readFileSync(join(golden, 'seeds.txt'), 'utf8').trim().split('\n');
+  assert.ok(table.length > 0);
+  const drawn = await page.evaluate((seeds) => {
+    const values = [];
+    for (const seed of seeds) {
+      const bytes = new TextEncoder().encode(seed + '\0');
+      const at = Module._malloc(bytes.length);
+      Module.HEAPU8.set(bytes, at);
+      const shown = Module._sorttrace_showseed(at);
+      Module._free(at);
+      values.push(shown ? Module.UTF8ToString(Module._sorttrace_values()) : 'refused');
+    }
+    return values;
+  }, table.map((line) => line.split(' ')[0]));
+  assert.deepEqual(
+    drawn,
+    table.map((line) => line.split(' ').slice(1).join(',')),
+  );
+  await done();
+});
+
+test('a new random array is shown and written in the address', async () => {
+  const { page, done } = await open(webpage);
+  const first = new URL(page.url()).hash;
+  assert.match(first, /^#a=(\d{1,3},){14}\d{1,3}$/);
+  await page.waitForTimeout(5); // the next millisecond is the next seed
+  await page.click('#random');
+  const second = new URL(page.url()).hash;
+  assert.match(second, /^#a=(\d{1,3},){14}\d{1,3}$/);
+  assert.notEqual(second, first);
+  const values = second.slice(3).replace(/,/g, ' ');
+  assert.equal(await page.title(), `Quick sort of ${values}`);
+  assert.equal((await page.locator('#trace').textContent()).split('\n')[1].trim().split(/ +/).join(' '), values);
+  await page.reload();
+  assert.equal(new URL(page.url()).hash, second);
+  assert.equal(await page.title(), `Quick sort of ${values}`);
+  await done();
+});
+
+test('the learner\'s own values, typed or pasted, and a link pasted into the open tab', async () => {
+  const { page, done } = await open(webpage);
+  await page.fill('#values', '200 17, 93,5 250 61 17 140 8 199 33 76 120 2 45');
+  await page.press('#values', 'Enter');
+  assert.equal(await page.locator('#trace').textContent(), pivotlargest);
+  assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}`);
+
+  const duplicates = runs.find((run) => run.name === 'duplicates.txt').text;
+  await page.fill('#values', duplicates.split('\n')[1]);
+  await page.click('button[type=submit]');
+  assert.equal(await page.locator('#trace').textContent(), duplicates);
+
+  await page.evaluate((values) => {
+    location.hash = `a=${values}`;
+  }, arrayof(pivotlargest));
+  await page.waitForFunction((title) => document.title === title, `Quick sort of ${arrayof(pivotlargest).replace(/,/g, ' ')}`);
+  assert.equal(await page.locator('#trace').textContent(), pivotlargest);
+  await done();
+});
+
+const badvalues = [
+  ['1,2,abc,4,5,6,7,8,9,10,11,12,13,14,15', 'value 3 is not a whole number: "abc"'],
+  ['200,17,300,5,250,61,17,140,8,199,33,76,120,2,45', 'value 3 is outside 1 to 250: 300'],
+  ['2.5 2 3 4 5 6 7 8 9 10 11 12 13 14 15', 'value 1 is not a whole number: "2.5"'],
+  ['9 -5', 'value 2 is outside 1 to 250: -5'],
+  ['9,9,9,9,9,9,9,9,9,9,9,9,9,9', 'expected 15 values, got 14'],
+  ['9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9', 'expected 15 values, got 16'],
+  [' , ', 'no values given: expected 15'],
+];
+
+test('bad values get the replay\'s message, and the page does not change', async () => {
+  const { page, done } = await open(`${webpage}#a=${arrayof(pivotlargest)}`);
+  for (const [values, message] of badvalues) {
+    await page.fill('#values', values);
+    await page.press('#values', 'Enter');
+    assert.equal(await page.locator('[role=alert]#values-message').textContent(), message, values);
+    assert.equal(await page.locator('#trace').textContent(), pivotlargest, values);
+    assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}`, values);
+  }
+  await page.fill('#values', arrayof(pivotlargest));
+  await page.press('#values', 'Enter');
+  assert.equal(await page.locator('#values-message').textContent(), '');
+  await done();
+});
+
+test('a bad address gets the field\'s message, never a blank page', async () => {
+  const { page, done } = await open(`${webpage}#a=1,2,300`);
+  assert.equal(await page.locator('#values-message').textContent(), 'value 3 is outside 1 to 250: 300');
+  assert.equal(await page.inputValue('#values'), '1,2,300');
+  assert.match(await page.locator('#trace').textContent(), /^ testing quick sort \n/);
+  assert.ok((await page.locator('#run table tbody tr').count()) > 10);
+  await done();
+});
+
+const linesof = (text) => text.split('\n');
+const changes = [
+  {
+    name: 'a changed field',
+    input: pivotlargest.replace('         15        250         14', '         14        250         14'),
+    message: 'line 8, column 11: the left field of pass 2 of split over 1..15 should be 15, found 14',
+  },
+  {
+    name: 'a missing line',
+    input: [...linesof(pivotlargest).slice(0, 5), ...linesof(pivotlargest).slice(6)].join('\n'),
+    message:
+      'line 6, column 2: the first heading of pass 2 of split over 1..15 should be " diagnostic output from split", ' +
+      'found " left   a(left)   right   a(right) a(a\'first)"',
+  },
+  { name: 'an empty input', input: '', message: 'the input is empty' },
+  {
+    name: 'no title line',
+    input: pivotlargest.replace(' testing quick sort ', 'testing quick sort'),
+    message: 'line 1 is not the title line " testing quick sort "',
+  },
+];
+
+test('the checker gives the view\'s messages for a typed trace, and takes an exact one as the run', async () => {
+  const { page, done } = await open(`${webpage}#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15`);
+  for (const { name, input, message } of changes) {
+    await page.fill('#check-input', input);
+    await page.click('#check');
+    assert.equal(await page.locator('[role=alert]#check-message').textContent(), message, name);
+    assert.equal(new URL(page.url()).hash, '#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15', name);
+  }
+  // The box gives LF line ends whatever was pasted into it.
+  await page.fill('#check-input', pivotlargest.replace(/\n/g, '\r\n'));
+  await page.click('#check');
+  assert.match(await page.locator('#check-message').textContent(), /quick sort's own run/);
+  assert.equal(await page.locator('#trace').textContent(), pivotlargest);
+  assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}`);
+  await done();
+});
+
+const files = [
+  { name: 'CR LF line ends', bytes: pivotlargest.replace(/\n/g, '\r\n'), message: null },
+  {
+    name: 'a CR inside a line',
+    bytes: pivotlargest.replace(' diagnostic output from split\n', ' diagnostic output\r from split\n'),
+    message:
+      'line 3, column 19: the first heading of pass 1 of split over 1..15 should be " diagnostic output from split", ' +
+      'found " diagnostic output? from split"',
+  },
+  {
+    name: 'a CR in place of a line end',
+    bytes: pivotlargest.replace(' diagnostic output from split\n', ' diagnostic output from split\r'),
+    message:
+      'line 3, column 30: the first heading of pass 1 of split over 1..15 should end here, ' +
+      'found "? left   a(left)   right   a(right) a(a\'first)"',
+  },
+  {
+    name: 'a byte-order mark',
+    bytes: '\ufeff' + pivotlargest,
+    message: 'line 1 is not the title line " testing quick sort "',
+  },
+];
+
+test('an opened file reaches the checker as its bytes', async () => {
+  const { page, done } = await open(`${webpage}#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15`);
+  for (const { name, bytes, message } of files) {
+    await page.setInputFiles('#check-file', { name: 'run.txt', mimeType: 'text/plain', buffer: Buffer.from(bytes, 'utf8') });
+    if (message === null) {
+      await page.waitForFunction(() => document.querySelector('#check-message').textContent.includes('own run'));
+      assert.equal(await page.locator('#trace').textContent(), pivotlargest, name);
+    } else {
+      await page.waitForFunction(() => document.querySelector('#check-message').textContent.startsWith('line'));
+      assert.equal(await page.locator('#check-message').textContent(), message, name);
+      await page.evaluate(() => {
+        document.querySelector('#check-message').textContent = '';
+      });
+    }
+  }
+  await done();
+});
+
+for (const viewport of [
+  { width: 1280, height: 800 },
+  { width: 390, height: 844 },
+]) {
+  test(`accessible, with no page-level horizontal scroll, at ${viewport.width}x${viewport.height}`, async () => {
+    const { page, done } = await open(`${webpage}#a=${arrayof(pivotlargest)}`, viewport);
+    await page.fill('#values', '1,2,300');
+    await page.press('#values', 'Enter');
+    await page.evaluate(axesource);
+    const results = await page.evaluate(() => axe.run());
+    assert.deepEqual(
+      results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+      [],
+    );
+    const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} wide in a ${widths[1]} window`);
+    await done();
+  });
+}

@@ -1,0 +1,216 @@
+// The browser page's calls: the replay's reader and messages, the run's exact
+// text, the view's page and the checker, for one run shown at a time.
+#include "webrun.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "capture.h"
+
+namespace sorttrace {
+namespace {
+
+using testsupport::readfile;
+
+std::string golden(const std::string& name) {
+    return readfile(std::string(SORTTRACE_GOLDEN_DIR "/") + name);
+}
+
+// The values of a run's array line, separated as given.
+std::string arrayvalues(const std::string& run, std::string_view separator) {
+    const std::size_t start = run.find('\n') + 1;
+    std::istringstream line(run.substr(start, run.find('\n', start) - start));
+    std::string values;
+    for (int value = 0; line >> value;) {
+        values.append(values.empty() ? "" : std::string(separator)).append(std::to_string(value));
+    }
+    return values;
+}
+
+const elementarray ascending({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+
+class WebRunOfGoldenRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WebRunOfGoldenRun, ShowsTheReplaysTextAndTheViewsPageForTheValues) {
+    const std::string run = golden(std::string(GetParam()) + ".txt");
+    const std::string spaced = arrayvalues(run, " ");
+    for (const std::string_view separator : {",", " ", ", ", "\t", " ,"}) {
+        webrun web(ascending);
+        ASSERT_TRUE(web.showvalues(arrayvalues(run, separator))) << web.message();
+        EXPECT_EQ(web.text(), run);
+        EXPECT_EQ(web.message(), "");
+        EXPECT_EQ(web.values(), arrayvalues(run, ","));
+        EXPECT_EQ(web.title(), "Quick sort of " + spaced);
+        EXPECT_EQ(web.fragment().rfind("<h1>Quick sort of " + spaced + "</h1>\n", 0), 0U);
+        // The view's table of steps, every row a step the step script can show.
+        EXPECT_NE(web.fragment().find("<table"), std::string::npos);
+        EXPECT_NE(web.fragment().find("data-step=\"1\""), std::string::npos);
+        EXPECT_EQ(web.fragment().find("<head"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrays, WebRunOfGoldenRun,
+                         ::testing::Values("ascending", "equal", "descending", "pivotlargest", "duplicates"));
+
+TEST(WebRun, TakesAnArrayLinePastedFromARun) {
+    const std::string run = golden("duplicates.txt");
+    webrun web(ascending);
+    ASSERT_TRUE(web.showvalues(run.substr(run.find('\n') + 1, 76)));
+    EXPECT_EQ(web.text(), run);
+}
+
+// Bad values: the replay's message, and the run shown stays as it was.
+struct badvalues {
+    const char* name;
+    std::string text;
+    std::string message;
+    friend void PrintTo(const badvalues& bad, std::ostream* os) { *os << bad.name; }
+};
+
+class BadValues : public ::testing::TestWithParam<badvalues> {};
+
+TEST_P(BadValues, GetTheReplaysMessageAndLeaveTheRunAsItWas) {
+    webrun web(ascending);
+    const std::string text = web.text();
+    EXPECT_FALSE(web.showvalues(GetParam().text));
+    EXPECT_EQ(web.message(), GetParam().message);
+    EXPECT_EQ(web.text(), text);
+    EXPECT_EQ(web.values(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+    EXPECT_TRUE(web.showvalues("15 14 13 12 11 10 9 8 7 6 5 4 3 2 1"));
+    EXPECT_EQ(web.message(), "");
+}
+
+const std::string fourteen = "9,9,9,9,9,9,9,9,9,9,9,9,9,9";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadValues,
+    ::testing::Values(
+        badvalues{"NotANumber", "1,2,abc,4,5,6,7,8,9,10,11,12,13,14,15",
+                  "value 3 is not a whole number: \"abc\""},
+        badvalues{"Fraction", "2.5 2 3 4 5 6 7 8 9 10 11 12 13 14 15",
+                  "value 1 is not a whole number: \"2.5\""},
+        badvalues{"OutOfRange", "200,17,300,5,250,61,17,140,8,199,33,76,120,2,45",
+                  "value 3 is outside 1 to 250: 300"},
+        badvalues{"Zero", fourteen + ",0", "value 15 is outside 1 to 250: 0"},
+        badvalues{"Negative", "9 -5", "value 2 is outside 1 to 250: -5"},
+        badvalues{"Huge", "99999999999999999999", "value 1 is outside 1 to 250: 99999999999999999999"},
+        badvalues{"ControlCharactersShownSafely", "1,\x1b[2J", "value 2 is not a whole number: \"?[2J\""},
+        badvalues{"LongValueCut", std::string(40, 'x'),
+                  "value 1 is not a whole number: \"" + std::string(20, 'x') + "...\""},
+        badvalues{"Fourteen", fourteen, "expected 15 values, got 14"},
+        badvalues{"Sixteen", fourteen + ",9,9", "expected 15 values, got 16"},
+        badvalues{"SemicolonsDoNotSeparate", "1;2", "value 1 is not a whole number: \"1;2\""},
+        badvalues{"Empty", "", "no values given: expected 15"},
+        badvalues{"OnlySeparators", " ,\t, ", "no values given: expected 15"}),
+    [](const ::testing::TestParamInfo<badvalues>& param) { return std::string(param.param.name); });
+
+TEST(WebRun, CheckerTakesAnExactRunAsTheRunShown) {
+    const std::string run = golden("pivotlargest.txt");
+    webrun web(ascending);
+    EXPECT_EQ(web.check(run), verdict::same);
+    EXPECT_EQ(web.message(), "");
+    EXPECT_EQ(web.text(), run);
+    EXPECT_EQ(web.values(), "200,17,93,5,250,61,17,140,8,199,33,76,120,2,45");
+}
+
+// Checker cases: the view's message, and the run shown stays as it was.
+struct changedtrace {
+    const char* name;
+    std::string from;
+    std::string to;
+    verdict outcome;
+    std::string message;
+    friend void PrintTo(const changedtrace& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChangedTrace : public ::testing::TestWithParam<changedtrace> {};
+
+TEST_P(ChangedTrace, GetsTheViewsVerdictAndMessage) {
+    std::string run = golden("pivotlargest.txt");
+    const std::size_t at = run.find(GetParam().from);
+    ASSERT_NE(at, std::string::npos);
+    run.replace(at, GetParam().from.size(), GetParam().to);
+    webrun web(ascending);
+    EXPECT_EQ(web.check(run), GetParam().outcome);
+    EXPECT_EQ(web.message(), GetParam().message);
+    EXPECT_EQ(web.values(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Traces, ChangedTrace,
+    ::testing::Values(
+        changedtrace{
+            "ChangedLeftField", "         15        250         14", "         14        250         14",
+            verdict::departs,
+            "line 8, column 11: the left field of pass 2 of split over 1..15 should be 15, found 14"},
+        // Only a CR that stands just before an LF is part of a line end.
+        changedtrace{
+            "CarriageReturnInsideALine", " diagnostic output from split\n",
+            " diagnostic output\r from split\n", verdict::departs,
+            "line 3, column 19: the first heading of pass 1 of split over 1..15 should be \" diagnostic "
+            "output from split\", found \" diagnostic output? from split\""},
+        changedtrace{
+            "CarriageReturnInPlaceOfALineEnd", " diagnostic output from split\n",
+            " diagnostic output from split\r", verdict::departs,
+            "line 3, column 30: the first heading of pass 1 of split over 1..15 should end here, found "
+            "\"? left   a(left)   right   a(right) a(a'first)\""},
+        changedtrace{"CarriageReturnAfterTheLastLineEnd", "  200  250\n", "  200  250\n\r", verdict::departs,
+                     "line 73, column 1: nothing should follow the end of the run, found \"?\""},
+        changedtrace{"CarriageReturnEndingTheTitle", " testing quick sort \n", " testing quick sort \r",
+                     verdict::notarun, "line 1 is not the title line \" testing quick sort \""},
+        changedtrace{"NotARun", " testing quick sort \n", "testing\n", verdict::notarun,
+                     "line 1 is not the title line \" testing quick sort \""}),
+    [](const ::testing::TestParamInfo<changedtrace>& param) { return std::string(param.param.name); });
+
+// The C functions the page calls, on the run the module keeps.
+TEST(WebCalls, ShowValuesSeedsAndChecks) {
+    sorttrace_start();
+    const std::string drawn = sorttrace_values();
+    EXPECT_EQ(sorttrace_showvalues(drawn.c_str()), 1);
+    EXPECT_EQ(sorttrace_values(), drawn);
+
+    EXPECT_EQ(sorttrace_showvalues("1,2,300"), 0);
+    EXPECT_STREQ(sorttrace_message(), "value 3 is outside 1 to 250: 300");
+    EXPECT_EQ(sorttrace_values(), drawn);
+
+    const std::string run = golden("descending.txt");
+    EXPECT_EQ(sorttrace_check(run.data(), run.size()), 0);
+    EXPECT_EQ(sorttrace_text(), run);
+    EXPECT_EQ(sorttrace_check(run.data(), 0), 2);
+    EXPECT_STREQ(sorttrace_message(), "the input is empty");
+    const std::string withnul = run.substr(0, 30) + std::string(1, '\0') + run.substr(31);
+    EXPECT_EQ(sorttrace_check(withnul.data(), withnul.size()), 2);
+    EXPECT_STREQ(sorttrace_message(), "the input is binary data: a NUL byte at line 2, column 10");
+    EXPECT_STREQ(sorttrace_title(), "Quick sort of 150 140 130 120 110 100 90 80 70 60 50 40 30 20 10");
+    EXPECT_NE(std::string_view(sorttrace_fragment()).find("<table"), std::string_view::npos);
+    EXPECT_NE(std::string_view(sorttrace_style()).find(".settled"), std::string_view::npos);
+
+    sorttrace_showrandom();
+    EXPECT_EQ(std::string_view(sorttrace_text()).rfind(" testing quick sort \n", 0), 0U);
+}
+
+TEST(WebCalls, SeedsGiveTheTableOfFixedSeedsArrays) {
+    sorttrace_start();
+    std::istringstream table(golden("seeds.txt"));
+    for (std::string line; std::getline(table, line);) {
+        const std::string seed = line.substr(0, line.find(' '));
+        std::string values = line.substr(line.find(' ') + 1);
+        for (char& c : values) {
+            c = c == ' ' ? ',' : c;
+        }
+        EXPECT_EQ(sorttrace_showseed(seed.c_str()), 1) << seed;
+        EXPECT_EQ(sorttrace_values(), values) << seed;
+    }
+    const std::string shown = sorttrace_values();
+    for (const char* bad : {"", "12x", "-1", "18446744073709551616", " 1"}) {
+        EXPECT_EQ(sorttrace_showseed(bad), 0) << bad;
+        EXPECT_EQ(sorttrace_values(), shown) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace sorttrace
