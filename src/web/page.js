@@ -59,7 +59,7 @@ const sorttracepage = (() => {
   }
 
   // Draws the run the module holds, and the address that names it.
-  function drawrun(step) {
+  function drawrun() {
     const run = byid('run');
     run.innerHTML = text(Module._sorttrace_fragment);
     byid('trace').textContent = text(Module._sorttrace_text);
@@ -71,10 +71,8 @@ const sorttracepage = (() => {
     }
     fields.delete('a');
     writeaddress(new Map([['a', values], ...fields]));
-    const steps = window.sorttracesteps;
-    if (steps && typeof steps.setup === 'function') {
-      steps.setup(run, step);
-    }
+    // The step mode takes the new table; it reads the step from the address.
+    window.sorttracesteps.setup(run.querySelector('table.run'));
   }
 
   function showvalues(values) {
@@ -91,17 +89,13 @@ const sorttracepage = (() => {
   function followaddress() {
     const fields = readaddress();
     const values = fields.get('a');
-    const step = fields.has('step') ? Number(fields.get('step')) : undefined;
     if (values === undefined || values === text(Module._sorttrace_values)) {
-      drawrun(step);
+      drawrun();
       return;
     }
     byid('values').value = values;
-    if (showvalues(values)) {
-      drawrun(step);
-    } else {
-      drawrun();
-    }
+    showvalues(values);  // a bad address keeps the run shown, with the field's message
+    drawrun();
   }
 
   function check(bytes) {

@@ -102,6 +102,24 @@ describe('a golden array in the address', () => {
   }
 });
 
+test('a link with step= opens the run at that step, and the steps keep the run in the address', async () => {
+  const values = arrayof(pivotlargest);
+  const { page, done } = await open(`${webpage}#a=${values}&step=5`);
+  const current = () => page.evaluate(() => document.querySelector('tr.step.current')?.dataset.step);
+  assert.equal(await current(), '5');
+  assert.equal(await page.locator('tr.step.ahead').first().getAttribute('data-step'), '6');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await current(), '6');
+  assert.equal(new URL(page.url()).hash, `#a=${values}&step=6`);
+  // Another run pasted into the open tab starts at its first step.
+  await page.evaluate(() => {
+    location.hash = '#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15';
+  });
+  await page.waitForFunction(() => document.title === 'Quick sort of 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15');
+  assert.equal(await current(), '0');
+  await done();
+});
+
 test('the run is saved as a text file, byte for byte', async () => {
   const { page, done } = await open(`${webpage}#a=${arrayof(pivotlargest)}`);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
