@@ -23,6 +23,10 @@ enum class verdict {
 struct checkresult {
     verdict outcome = verdict::notarun;
     std::string message;  // one line without a line end; empty when the input is the same
+    // A second line, without a line end, naming what the difference shows
+    // about its cause; empty when the input is the same, is not a run, or
+    // the difference shows nothing plain.
+    std::string note;
     observedrun run;      // the quick sort's own run for the input's array, unless notarun
 };
 

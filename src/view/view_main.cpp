@@ -36,8 +36,8 @@ void usage() {
     textline("  --help     show this text");
     textline("  --version  show the version");
     textline("Exit status: 0 the run is the quick sort's own; 1 it departs from it, and standard");
-    textline("error names the first difference; 2 the input is not a run or cannot be read, or the");
-    textline("page cannot be written.");
+    textline("error names the first difference, and a second line may note its likely cause; 2 the");
+    textline("input is not a run or cannot be read, or the page cannot be written.");
 }
 
 int refuse(std::string_view why, std::string_view detail = {}) {
@@ -110,6 +110,9 @@ int main(int argc, char** argv) {
     const checkresult result = checkrun(input);
     if (result.outcome != verdict::same) {
         reportline(result.message);
+        if (!result.note.empty()) {
+            reportline("note: ", result.note);
+        }
         return static_cast<int>(result.outcome);
     }
     if (checkonly) {
