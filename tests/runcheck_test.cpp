@@ -64,10 +64,9 @@ std::string withcrlf(const std::string& text) {
 const std::string none;
 
 const std::string spacingnote =
-    "only the spacing differs: the trace's fields are right-aligned in 11 characters and the array lines' in "
-    "5; "
-    "the title and the two headings of a partition result end with a space, the two headings of a pass do "
-    "not";
+    "only the spacing differs: the trace's fields are right-aligned in 11 characters and the array lines' "
+    "in 5; the title and the two headings of a partition result end with a space, the two headings of a "
+    "pass do not";
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedRun,
@@ -96,21 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
             verdict::departs,
             "line 12, column 11: the splitIndex field of the result of split of 1..15 should be 14, found 13",
             none},
-        change{
-            "ChangedHeading",
-            [](const std::string& run) {
-                return replaced(run, " diagnostic output from quicksort \n",
-                                " diagnostic output from quick sort \n");
-            },
-            verdict::departs,
-            "line 10, column 30: the first heading of the result of split of 1..15 should be \" diagnostic "
-            "output from quicksort \", found \" diagnostic output from quick sort \"",
-            none},
-        change{
-            "MissingLine", [](const std::string& run) { return withoutline(run, 6); }, verdict::departs,
-            "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic output "
-            "from split\", found \" left   a(left)   right   a(right) a(a'first)\"",
-            none},
+        change{"ChangedHeading",
+               [](const std::string& run) {
+                   return replaced(run, " diagnostic output from quicksort \n",
+                                   " diagnostic output from quick sort \n");
+               },
+               verdict::departs,
+               "line 10, column 30: the first heading of the result of split of 1..15 should be \" "
+               "diagnostic output from quicksort \", found \" diagnostic output from quick sort \"",
+               none},
+        change{"MissingLine", [](const std::string& run) { return withoutline(run, 6); }, verdict::departs,
+               "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
+               "output from split\", found \" left   a(left)   right   a(right) a(a'first)\"",
+               none},
         change{"ExtraLine", [](const std::string& run) { return replaced(run, "\n\n", "\n\n\n"); },
                verdict::departs,
                "line 10, column 1: the first heading of the result of split of 1..15 should be \" diagnostic "
@@ -140,50 +137,45 @@ INSTANTIATE_TEST_SUITE_P(
                "line 72, column 98: the line end after the sorted array should be here, found the end of the "
                "input",
                none},
-        change{
-            "CutShort", [](const std::string& run) { return run.substr(0, 200); }, verdict::departs,
-            "line 5, column 28: the right field of pass 1 of split of 1..15 should be 15, found the end of "
-            "the input",
-            none},
+        change{"CutShort", [](const std::string& run) { return run.substr(0, 200); }, verdict::departs,
+               "line 5, column 28: the right field of pass 1 of split of 1..15 should be 15, found the end "
+               "of the input",
+               none},
         change{"TrailingText", [](const std::string& run) { return run + "done\n"; }, verdict::departs,
                "line 73, column 1: nothing should follow the end of the run, found \"done\"", none},
         change{"TrailingEmptyLine", [](const std::string& run) { return run + "\n"; }, verdict::departs,
                "line 73, column 1: nothing should follow the end of the run, found a line end", none},
-        change{
-            "ControlCharacterNamed",
-            [](const std::string& run) {
-                return replaced(run, "          5        250", "          5       \x1b[2J");
-            },
-            verdict::departs,
-            "line 5, column 19: the a(left) field of pass 1 of split of 1..15 should be 250, found an escape "
-            "character",
-            none},
-        change{
-            "CarriageReturnNamed",
-            [](const std::string& run) { return replaced(run, " left   a(left)", " left\r   a(left)"); },
-            verdict::departs,
-            "line 4, column 6: the column headings of pass 1 of split of 1..15 should be \" left   a(left)   "
-            "right   a(right) a(a'first)\", found \" left\" then a carriage return",
-            none},
-        change{
-            "NoBreakSpaceNamed",
-            [](const std::string& run) {
-                return replaced(run, " diagnostic output from split\n",
-                                " diagnostic output from\xC2\xA0split\n");
-            },
-            verdict::departs,
-            "line 3, column 24: the first heading of pass 1 of split of 1..15 should be \" diagnostic output "
-            "from split\", found \" diagnostic output from\" then a no-break space",
-            none},
-        change{
-            "WiderField",
-            [](const std::string& run) {
-                return replaced(run, "\n          5        250", "\n           5        250");
-            },
-            verdict::departs,
-            "line 5, column 11: the left field of pass 1 of split of 1..15 should be 5, found \"           "
-            "5\", 12 characters where fields are 11 wide",
-            spacingnote},
+        change{"ControlCharacterNamed",
+               [](const std::string& run) {
+                   return replaced(run, "          5        250", "          5       \x1b[2J");
+               },
+               verdict::departs,
+               "line 5, column 19: the a(left) field of pass 1 of split of 1..15 should be 250, found an "
+               "escape character",
+               none},
+        change{"CarriageReturnNamed",
+               [](const std::string& run) { return replaced(run, " left   a(left)", " left\r   a(left)"); },
+               verdict::departs,
+               "line 4, column 6: the column headings of pass 1 of split of 1..15 should be \" left   "
+               "a(left)   right   a(right) a(a'first)\", found \" left\" then a carriage return",
+               none},
+        change{"NoBreakSpaceNamed",
+               [](const std::string& run) {
+                   return replaced(run, " diagnostic output from split\n",
+                                   " diagnostic output from\xC2\xA0split\n");
+               },
+               verdict::departs,
+               "line 3, column 24: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+               "output from split\", found \" diagnostic output from\" then a no-break space",
+               none},
+        change{"WiderField",
+               [](const std::string& run) {
+                   return replaced(run, "\n          5        250", "\n           5        250");
+               },
+               verdict::departs,
+               "line 5, column 11: the left field of pass 1 of split of 1..15 should be 5, found \"          "
+               " 5\", 12 characters where fields are 11 wide",
+               spacingnote},
         change{"ShortLine",
                [](const std::string& run) {
                    return replaced(run, "\n          5        250", "\n          5\n        250");
@@ -230,7 +222,8 @@ std::function<std::string()> faulty(const std::string& name) {
     return [name] { return golden("faulty/" + name + ".txt"); };
 }
 
-std::function<std::string()> edited(const std::string& name, std::function<std::string(std::string)> edit) {
+std::function<std::string()> edited(const std::string& name,
+                                    const std::function<std::string(const std::string&)>& edit) {
     return [name, edit] { return edit(golden(name + ".txt")); };
 }
 
@@ -270,119 +263,109 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         mistake{"TraceFieldsTenWide", faulty("fields-10-wide"), verdict::departs,
                 "line 5, column 10: the left field of pass 1 of split of 1..15 should be 3, found \"         "
-                "3\", "
-                "10 characters where fields are 11 wide",
+                "3\", 10 characters where fields are 11 wide",
                 spacingnote},
-        mistake{
-            "TraceFieldsTwelveWide", faulty("fields-12-wide"), verdict::departs,
-            "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found \"           "
-            "3\", 12 characters where fields are 11 wide",
-            spacingnote},
+        mistake{"TraceFieldsTwelveWide", faulty("fields-12-wide"), verdict::departs,
+                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found \"         "
+                "  3\", 12 characters where fields are 11 wide",
+                spacingnote},
         mistake{"TraceNumbersSeparatedBySingleBlanks", faulty("single-blanks"), verdict::departs,
                 "line 5, column 2: the left field of pass 1 of split of 1..15 should be 3, found \" 3\", 2 "
                 "characters where fields are 11 wide",
                 spacingnote},
-        mistake{
-            "TabBetweenFields", faulty("tabs-between-fields"), verdict::departs,
-            "line 5, column 1: the left field of pass 1 of split of 1..15 should be 3, found a tab",
-            "this line has a tab where the run has spaces: every field is right-aligned with spaces, in 11 "
-            "characters in the trace and 5 on the array lines"},
-        mistake{
-            "LinesTrimmedByAnEditor", edited("duplicates", trimmed), verdict::departs,
-            "line 1, column 20: the title line should be \" testing quick sort \", found a line end",
-            "this line of the run ends with a space: the title and the two headings of a partition result "
-            "end with one, the two headings of a pass do not"},
+        mistake{"TabBetweenFields", faulty("tabs-between-fields"), verdict::departs,
+                "line 5, column 1: the left field of pass 1 of split of 1..15 should be 3, found a tab",
+                "this line has a tab where the run has spaces: every field is right-aligned with spaces, in "
+                "11 characters in the trace and 5 on the array lines"},
+        mistake{"LinesTrimmedByAnEditor", edited("duplicates", trimmed), verdict::departs,
+                "line 1, column 20: the title line should be \" testing quick sort \", found a line end",
+                "this line of the run ends with a space: the title and the two headings of a partition "
+                "result end with one, the two headings of a pass do not"},
         mistake{"TitleWithoutSpaces",
-                edited("duplicates", [](std::string run) { return withline(run, 1, "testing quick sort"); }),
+                edited("duplicates",
+                       [](const std::string& run) { return withline(run, 1, "testing quick sort"); }),
                 verdict::departs,
                 "line 1, column 1: the title line should be \" testing quick sort \", found \"testing quick "
                 "sort\"",
                 spacingnote},
         mistake{
             "TitleWithExtraSpaces",
-            edited("duplicates", [](std::string run) { return withline(run, 1, "  testing quick sort "); }),
+            edited("duplicates",
+                   [](const std::string& run) { return withline(run, 1, "  testing quick sort "); }),
             verdict::departs,
             "line 1, column 2: the title line should be \" testing quick sort \", found \"  testing quick "
             "sort \"",
             spacingnote},
-        mistake{
-            "ByteOrderMark",
-            edited("duplicates", [](std::string run) { return "\xEF\xBB\xBF" + withcrlf(run); }),
-            verdict::departs,
-            "line 1, column 1: the title line should be \" testing quick sort \", found a UTF-8 byte-order "
-            "mark",
-            "the input starts with a UTF-8 byte-order mark, which some editors add: save the run without it, "
-            "as UTF-8 without a mark or as plain ASCII"},
+        mistake{"ByteOrderMark",
+                edited("duplicates", [](const std::string& run) { return "\xEF\xBB\xBF" + withcrlf(run); }),
+                verdict::departs,
+                "line 1, column 1: the title line should be \" testing quick sort \", found a UTF-8 "
+                "byte-order mark",
+                "the input starts with a UTF-8 byte-order mark, which some editors add: save the run without "
+                "it, as UTF-8 without a mark or as plain ASCII"},
         mistake{"ArrayLineInFieldsOfFour",
                 edited("duplicates",
-                       [](std::string run) {
+                       [](const std::string& run) {
                            return withline(run, 2,
                                            "  88  17 203  88   5 150  17 240  88  61   1 203  99  88  30");
                        }),
                 verdict::departs,
                 "line 2, column 3: element 1 of the initial array line should be 88, found \"  88\", 4 "
-                "characters "
-                "where fields are 5 wide",
+                "characters where fields are 5 wide",
                 spacingnote},
-        mistake{
-            "ArrayLineSeparatedBySingleBlanks",
-            edited("duplicates",
-                   [](std::string run) {
-                       return withline(run, 2, "88 17 203 88 5 150 17 240 88 61 1 203 99 88 30");
-                   }),
-            verdict::departs,
-            "line 2, column 1: element 1 of the initial array line should be 88, found \"88\", 2 characters "
-            "where fields are 5 wide",
-            spacingnote},
+        mistake{"ArrayLineSeparatedBySingleBlanks",
+                edited("duplicates",
+                       [](const std::string& run) {
+                           return withline(run, 2, "88 17 203 88 5 150 17 240 88 61 1 203 99 88 30");
+                       }),
+                verdict::departs,
+                "line 2, column 1: element 1 of the initial array line should be 88, found \"88\", 2 "
+                "characters where fields are 5 wide",
+                spacingnote},
         mistake{"ArrayLineShiftedOnlyAlone",
                 [] {
-                    return " testing quick sort \n"
-                           " 200   17   93    5  250   61   17  140    8  199   33   76  120    2   45 \n";
+                    return " testing quick sort \n 200   17   93    5  250   61   17  140    8  199   33   "
+                           "76  120    2   45 \n";
                 },
                 verdict::departs,
                 "line 2, column 2: element 1 of the initial array line should be 200, found \" 200\", 4 "
                 "characters where fields are 5 wide",
                 none},
-        mistake{"Utf16WithMark",
-                edited("duplicates", [](std::string run) { return utf16(withcrlf(run), false, true); }),
-                verdict::notarun, utf16message, none},
+        mistake{
+            "Utf16WithMark",
+            edited("duplicates", [](const std::string& run) { return utf16(withcrlf(run), false, true); }),
+            verdict::notarun, utf16message, none},
         mistake{"Utf16WithoutMark",
-                edited("duplicates", [](std::string run) { return utf16(run, false, false); }),
+                edited("duplicates", [](const std::string& run) { return utf16(run, false, false); }),
                 verdict::notarun, utf16message, none},
         mistake{"Utf16BigEndian",
-                edited("duplicates", [](std::string run) { return utf16(run, true, false); }),
+                edited("duplicates", [](const std::string& run) { return utf16(run, true, false); }),
                 verdict::notarun, utf16message, none},
-        mistake{
-            "ResultLineEndedEarly", faulty("result-line-ended"), verdict::departs,
-            "line 12, column 23: the first heading of pass 1 of split of 1..13 should be \" diagnostic "
-            "output "
-            "from split\", found a line end",
-            "a partition result leaves its line open: the next pass's first heading, or the sorted array at "
-            "the end, continues the line of splitIndex and a(splitIndex)"},
-        mistake{
-            "RightPartSortedFirst", faulty("right-part-first"), verdict::departs,
-            "line 29, column 11: the left field of pass 1 of split of 2..3 should be 3, found 6",
-            "the quick sort sorts a left part completely before the right part: these are the numbers of the "
-            "first pass of the split of 5..13, which comes after the split of 2..3"},
-        mistake{
-            "NoStepAfterExchange", faulty("no-step-after-exchange"), verdict::departs,
-            "line 8, column 33: the right field of pass 2 of split of 1..15 should be 14, found 15",
-            "after an exchange left moves up one and right down one: pass 1 exchanges positions 5 and 15, so "
-            "pass 2 starts with right at 14"},
-        mistake{
-            "LeftScanPassesEqualElements", faulty("left-scan-passes-equal"), verdict::departs,
-            "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 6",
-            "the left scan stops at an element equal to the pivot, since it moves on only past smaller ones "
-            "(<, not <=): in pass 2 it stops at position 4, whose 88 equals the pivot"},
-        mistake{
-            "RightScanStopsAtEqualElements", faulty("right-scan-stops-at-equal"), verdict::departs,
-            "line 11, column 33: the right field of pass 3 of split of 1..15 should be 10, found 13",
-            "the right scan moves on past elements equal to the pivot and stops only at a smaller one (>=, "
-            "not >): in pass 2 it passes position 14, whose 88 equals the pivot, and stops at 11"},
+        mistake{"ResultLineEndedEarly", faulty("result-line-ended"), verdict::departs,
+                "line 12, column 23: the first heading of pass 1 of split of 1..13 should be \" diagnostic "
+                "output from split\", found a line end",
+                "a partition result leaves its line open: the next pass's first heading, or the sorted array "
+                "at the end, continues the line of splitIndex and a(splitIndex)"},
+        mistake{"RightPartSortedFirst", faulty("right-part-first"), verdict::departs,
+                "line 29, column 11: the left field of pass 1 of split of 2..3 should be 3, found 6",
+                "the quick sort sorts a left part completely before the right part: these are the numbers of "
+                "the first pass of the split of 5..13, which comes after the split of 2..3"},
+        mistake{"NoStepAfterExchange", faulty("no-step-after-exchange"), verdict::departs,
+                "line 8, column 33: the right field of pass 2 of split of 1..15 should be 14, found 15",
+                "after an exchange left moves up one and right down one: pass 1 exchanges positions 5 and "
+                "15, so pass 2 starts with right at 14"},
+        mistake{"LeftScanPassesEqualElements", faulty("left-scan-passes-equal"), verdict::departs,
+                "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 6",
+                "the left scan stops at an element equal to the pivot, since it moves on only past smaller "
+                "ones (<, not <=): in pass 2 it stops at position 4, whose 88 equals the pivot"},
+        mistake{"RightScanStopsAtEqualElements", faulty("right-scan-stops-at-equal"), verdict::departs,
+                "line 11, column 33: the right field of pass 3 of split of 1..15 should be 10, found 13",
+                "the right scan moves on past elements equal to the pivot and stops only at a smaller one "
+                "(>=, not >): in pass 2 it passes position 14, whose 88 equals the pivot, and stops at 11"},
         // A value changed where nothing tells why: the place alone.
         mistake{"PlainDigitInAPass",
                 edited("duplicates",
-                       [](std::string run) {
+                       [](const std::string& run) {
                            return replaced(run, "          6        150         10",
                                            "          6        150         11");
                        }),
@@ -391,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
                 none},
         mistake{"PlainDigitInAPivot",
                 edited("duplicates",
-                       [](std::string run) {
+                       [](const std::string& run) {
                            return replaced(run, "          3        203         15         30         88",
                                            "          3        203         15         30         89");
                        }),

@@ -150,7 +150,7 @@ std::string spaces(std::size_t count) {
 // What the input holds, in words: the text up to its first character that
 // is not printable, which is named.
 std::string described(std::string_view text) {
-    const auto odd = std::find_if_not(text.begin(), text.end(), isprintable);
+    const auto* const odd = std::find_if_not(text.begin(), text.end(), isprintable);
     const std::string_view shown = text.substr(0, static_cast<std::size_t>(odd - text.begin()));
     std::string words;
     if (!shown.empty() && shown.find_first_not_of(' ') == std::string_view::npos) {
@@ -214,7 +214,8 @@ bool istitleline(std::string_view line) {
             words += ' ';
         }
     }
-    return words == "testing quick sort" || words == "testing quick sort ";
+    const std::string_view titlewords = title.substr(1, title.size() - 2);
+    return words == titlewords || (words.size() == titlewords.size() + 1 && words.starts_with(titlewords));
 }
 
 // The 15 values of the array line: in fields of 5, or else as 15 values
@@ -455,8 +456,8 @@ std::string rightscannote(const passat& at, const std::array<int, 5>& found) {
             return {};
         }
     }
-    return "the right scan moves on past elements equal to the pivot and stops only at a smaller one "
-           "(>=, not >): in " +
+    return "the right scan moves on past elements equal to the pivot and stops only at a smaller one (>=, "
+           "not >): in " +
            passname(at.pass - 1) + " it passes position " + std::to_string(stopped) + ", whose " +
            std::to_string(before.pivot) + " equals the pivot, and stops at " +
            std::to_string(before.rightstop);
@@ -468,22 +469,19 @@ std::string note(std::string_view text, const observedrun& run, std::size_t offs
         return "the input starts with a UTF-8 byte-order mark, which some editors add: save the run without "
                "it, as UTF-8 without a mark or as plain ASCII";
     }
-    if (offset < text.size() &&
-        restofline(text, linestart(text, offset)).find('\t') != std::string_view::npos) {
-        return "this line has a tab where the run has spaces: every field is right-aligned with spaces, in "
-               "11 "
-               "characters in the trace and 5 on the array lines";
-    }
     if (offset == text.size() || offset == expected.size()) {
         return {};
+    }
+    if (restofline(text, linestart(text, offset)).find('\t') != std::string_view::npos) {
+        return "this line has a tab where the run has spaces: every field is right-aligned with spaces, in "
+               "11 characters in the trace and 5 on the array lines";
     }
     const std::size_t start = linestart(expected, offset);
     if (text[offset] == '\n' && start >= resultheadings.size() &&
         expected.substr(start - resultheadings.size(), resultheadings.size()) == resultheadings &&
         offset - start == 2 * tracefieldwidth) {
         return "a partition result leaves its line open: the next pass's first heading, or the sorted array "
-               "at "
-               "the end, continues the line of splitIndex and a(splitIndex)";
+               "at the end, continues the line of splitIndex and a(splitIndex)";
     }
     const std::string_view expectedrest = restofline(expected, offset);
     const std::string_view foundrest = restofline(text, offset);
@@ -495,14 +493,12 @@ std::string note(std::string_view text, const observedrun& run, std::size_t offs
     if (expected[offset] == '\n' && !foundrest.empty() &&
         foundrest.find_first_not_of(' ') == std::string_view::npos) {
         return "this line of the run ends without a space: only the title and the two headings of a "
-               "partition "
-               "result end with one";
+               "partition result end with one";
     }
     if (wordsbyline(text) == wordsbyline(expected)) {
         return "only the spacing differs: the trace's fields are right-aligned in 11 characters and the "
-               "array "
-               "lines' in 5; the title and the two headings of a partition result end with a space, the two "
-               "headings of a pass do not";
+               "array lines' in 5; the title and the two headings of a partition result end with a space, "
+               "the two headings of a pass do not";
     }
     const std::optional<passat> at = passholding(run, offset);
     if (!at || offset < at->numbers) {

@@ -27,7 +27,7 @@ struct checkresult {
     // about its cause; empty when the input is the same, is not a run, or
     // the difference shows nothing plain.
     std::string note;
-    observedrun run;      // the quick sort's own run for the input's array, unless notarun
+    observedrun run;  // the quick sort's own run for the input's array, unless notarun
 };
 
 checkresult checkrun(std::string_view input);
