@@ -53,9 +53,40 @@ TEST(View, NamesTheFirstDifferenceAndWritesNoPage) {
         EXPECT_EQ(checked.out, "");
         EXPECT_EQ(
             checked.err,
-            "sorttrace-view: line 16, column 11: the first heading of the result of split over 1..15 should "
-            "be \" diagnostic output from quicksort \", found \" diagnostix output from quicksort \"\n");
+            "sorttrace-view: line 16, column 11: the first heading of the result of split of 1..15 should be "
+            "\" diagnostic output from quicksort \", found \" diagnostix output from quicksort \"\n");
     }
+}
+
+TEST(View, NotesTheCauseOnASecondLine) {
+    const std::string faultyrun = SORTTRACE_GOLDEN_DIR "/faulty/no-step-after-exchange.txt";
+    for (const auto& arguments :
+         {std::vector<std::string>{faultyrun}, std::vector<std::string>{"--check", faultyrun}}) {
+        const outcome checked = runprogram(view, arguments);
+        EXPECT_EQ(checked.exitstatus, 1);
+        EXPECT_EQ(checked.out, "");
+        EXPECT_EQ(checked.err,
+                  "sorttrace-view: line 8, column 33: the right field of pass 2 of split of 1..15 should be "
+                  "14, found 15\nsorttrace-view: note: after an exchange left moves up one and right down "
+                  "one: pass 1 exchanges positions 5 and 15, so pass 2 starts with right at 14\n");
+    }
+}
+
+TEST(View, TakesARunWithAFlawAtItsStartAsARun) {
+    const std::string run = readfile(goldenrun);
+    const outcome marked = runprogram(view, {"--check"}, outputto::file, "\xEF\xBB\xBF" + run);
+    EXPECT_EQ(marked.exitstatus, 1);
+    EXPECT_EQ(marked.err,
+              "sorttrace-view: line 1, column 1: the title line should be \" testing quick sort \", found a "
+              "UTF-8 byte-order mark\nsorttrace-view: note: the input starts with a UTF-8 byte-order mark, "
+              "which some editors add: save the run without it, as UTF-8 without a mark or as plain ASCII\n");
+    const outcome trimmed =
+        runprogram(view, {"--check"}, outputto::file, " testing quick sort" + run.substr(20));
+    EXPECT_EQ(trimmed.exitstatus, 1);
+    EXPECT_EQ(trimmed.err,
+              "sorttrace-view: line 1, column 20: the title line should be \" testing quick sort \", found a "
+              "line end\nsorttrace-view: note: this line of the run ends with a space: the title and the two "
+              "headings of a partition result end with one, the two headings of a pass do not\n");
 }
 
 struct trouble {
@@ -81,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(trouble{"EmptyInput", {}, "", "the input is empty"},
                       trouble{
                           "NotARun", {}, "hello\n", "line 1 is not the title line \" testing quick sort \""},
+                      trouble{"Utf16",
+                              {},
+                              std::string("\xFF\xFE \0t\0e\0s\0t\0", 12),
+                              "the input is UTF-16 text: save the run as UTF-8 or plain ASCII"},
                       trouble{"MissingFile",
                               {"/nonexistent/run.txt"},
                               "",

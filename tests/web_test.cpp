@@ -143,23 +143,22 @@ TEST_P(ChangedTrace, GetsTheViewsVerdictAndMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Traces, ChangedTrace,
     ::testing::Values(
-        changedtrace{
-            "ChangedLeftField", "         15        250         14", "         14        250         14",
-            verdict::departs,
-            "line 8, column 11: the left field of pass 2 of split over 1..15 should be 15, found 14"},
+        changedtrace{"ChangedLeftField", "         15        250         14",
+                     "         14        250         14", verdict::departs,
+                     "line 8, column 11: the left field of pass 2 of split of 1..15 should be 15, found 14"},
         // Only a CR that stands just before an LF is part of a line end.
         changedtrace{
             "CarriageReturnInsideALine", " diagnostic output from split\n",
             " diagnostic output\r from split\n", verdict::departs,
-            "line 3, column 19: the first heading of pass 1 of split over 1..15 should be \" diagnostic "
-            "output from split\", found \" diagnostic output? from split\""},
+            "line 3, column 19: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+            "output from split\", found \" diagnostic output\" then a carriage return"},
         changedtrace{
             "CarriageReturnInPlaceOfALineEnd", " diagnostic output from split\n",
             " diagnostic output from split\r", verdict::departs,
-            "line 3, column 30: the first heading of pass 1 of split over 1..15 should end here, found "
-            "\"? left   a(left)   right   a(right) a(a'first)\""},
+            "line 3, column 30: the first heading of pass 1 of split of 1..15 should end here, found a "
+            "carriage return"},
         changedtrace{"CarriageReturnAfterTheLastLineEnd", "  200  250\n", "  200  250\n\r", verdict::departs,
-                     "line 73, column 1: nothing should follow the end of the run, found \"?\""},
+                     "line 73, column 1: nothing should follow the end of the run, found a carriage return"},
         changedtrace{"CarriageReturnEndingTheTitle", " testing quick sort \n", " testing quick sort \r",
                      verdict::notarun, "line 1 is not the title line \" testing quick sort \""},
         changedtrace{"NotARun", " testing quick sort \n", "testing\n", verdict::notarun,

@@ -73,7 +73,7 @@ for name in pivotlargest duplicates; do
 done
 sed '5s/ 250 / 249 /' "$golden/pivotlargest.txt" >"$work/changed.txt"
 run view-changed "$windows/sorttrace-view.exe" --check "$work/changed.txt"
-expect view-changed 1 "sorttrace-view: line 5, column 21: the a(left) field of pass 1 of split over 1..15 should be 250, found 249"
+expect view-changed 1 "sorttrace-view: line 5, column 21: the a(left) field of pass 1 of split of 1..15 should be 250, found 249"
 
 # Refused output and bad input.
 status=0

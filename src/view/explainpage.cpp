@@ -45,8 +45,9 @@ std::string lines(std::string_view text, std::size_t first, std::size_t last, st
         ++at;  // past the line end, or past the end of the text
         const bool here = line == markedline;
         // Marked by a symbol as well as by its colour.
-        html += tag("span", attribute("class", here ? "line differs" : "line"),
-                    escape((here ? "\u25b6 " : "  ") + std::to_string(line + 1) + " ") + shown);
+        // One block a line, with no line end between them inside the pre.
+        html += "<span " + attribute("class", here ? "line differs" : "line") + ">" +
+                escape((here ? "\u25b6 " : "  ") + std::to_string(line + 1) + " ") + shown + "</span>";
     }
     return html;
 }
@@ -55,19 +56,25 @@ std::string lines(std::string_view text, std::size_t first, std::size_t last, st
 
 std::string visiblebyte(char byte) {
     const auto code = static_cast<unsigned char>(byte);
-    if (code == ' ') {
-        return "\u00b7";
+    switch (code) {
+        case ' ':
+            return "\u00b7";
+        case '\t':
+            return "\u21e5";
+        case '\r':
+            return "<CR>";
+        case '\0':
+            return "<NUL>";
+        case 0x1b:
+            return "<ESC>";
+        case 0x7f:
+            return "<DEL>";
+        default:
+            break;
     }
-    if (code < 0x20) {
-        // The control pictures U+2400 to U+241F, in UTF-8.
-        return std::string{'\xe2', '\x90', static_cast<char>(0x80 + code)};
-    }
-    if (code == 0x7f) {
-        return "\u2421";
-    }
-    if (code > 0x7f) {
+    if (code < 0x20 || code > 0x7f) {
         std::array<char, 8> hex{};
-        (void)std::snprintf(hex.data(), hex.size(), "<%02X>", code);
+        (void)std::snprintf(hex.data(), hex.size(), "<0x%02X>", code);
         return hex.data();
     }
     return std::string(1, byte);
@@ -89,8 +96,9 @@ std::string explanation(std::string_view input, std::string_view expected, std::
         tag("p", "",
             escape("Below, the lines around the first difference: the input's as it holds them and the quick "
                    "sort's own run, with the place where they first differ marked (\u25b6 the line, a "
-                   "highlight the place). A space shows as \u00b7, a tab as \u2409, a carriage return as "
-                   "\u240d, a line end as \u21b5, a byte outside ASCII as its hex value."));
+                   "highlight the place). A space shows as \u00b7, a tab as \u21e5, a line end as \u21b5, "
+                   "a carriage return as <CR>, a NUL byte as <NUL>, an escape as <ESC>, any other control "
+                   "character or byte outside ASCII as its hex value, such as <0xEF>."));
     // The one place where the input's own bytes reach a page: only these few
     // lines, every byte made visible and then escaped.
     html += tag(

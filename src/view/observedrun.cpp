@@ -45,7 +45,7 @@ private:
 constexpr std::string_view splitheading = " diagnostic output from split\n";
 
 std::string rangename(int first, int last) {
-    return "split over " + std::to_string(first) + ".." + std::to_string(last);
+    return "split of " + std::to_string(first) + ".." + std::to_string(last);
 }
 
 // Reads the recorded operations in the order the quick sort test makes them,

@@ -43,7 +43,7 @@ struct splitstep {
 struct place {
     std::size_t offset = 0;
     std::size_t length = 0;
-    std::string what;     // "the left field of pass 2 of split over 1..15"
+    std::string what;     // "the left field of pass 2 of split of 1..15"
     bool number = false;  // an integer field, as opposed to fixed text
 };
 

@@ -23,7 +23,15 @@ enum class verdict {
 struct checkresult {
     verdict outcome = verdict::notarun;
     std::string message;  // one line without a line end; empty when the input is the same
-    observedrun run;      // the quick sort's own run for the input's array, unless notarun
+    // A second line, without a line end, naming what the difference shows
+    // about its cause; empty when the input is the same, is not a run, or
+    // the difference shows nothing plain.
+    std::string note;
+    observedrun run;  // the quick sort's own run for the input's array, unless notarun
+    // When the input departs: the input as it was compared, every CR before an
+    // LF removed, and the offset in it and in run.text where the two first differ.
+    std::string compared;
+    std::size_t offset = 0;
 };
 
 checkresult checkrun(std::string_view input);

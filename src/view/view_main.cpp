@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "explainpage.h"
 #include "htmlpage.h"
 #include "runcheck.h"
 
@@ -27,17 +28,19 @@ using namespace sorttrace;
 constexpr int trouble = static_cast<int>(verdict::notarun);
 
 void usage() {
-    textline("usage: sorttrace-view [--check] [FILE]");
+    textline("usage: sorttrace-view [--check | --explain] [FILE]");
     textline("Reads the whole output of one run of sorttrace or sorttrace-replay from FILE, or from");
     textline("standard input when FILE is absent or -, and checks that it is byte for byte what the");
     textline("quick sort writes for the run's array (CR LF line ends are taken as LF). When it is,");
     textline("writes an HTML page that shows the array at every pass and every partition result.");
     textline("  --check    check only, write no page");
+    textline("  --explain  for a run that departs, also write a page that shows the input's lines");
+    textline("             beside the run's, the first difference marked, and the run expected");
     textline("  --help     show this text");
     textline("  --version  show the version");
     textline("Exit status: 0 the run is the quick sort's own; 1 it departs from it, and standard");
-    textline("error names the first difference; 2 the input is not a run or cannot be read, or the");
-    textline("page cannot be written.");
+    textline("error names the first difference, and a second line may note its likely cause; 2 the");
+    textline("input is not a run or cannot be read, or the page cannot be written.");
 }
 
 int refuse(std::string_view why, std::string_view detail = {}) {
@@ -64,6 +67,7 @@ int readall(std::FILE* stream, std::string& text) {
 int main(int argc, char** argv) {
     const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
     bool checkonly = false;
+    bool explain = false;
     const char* path = nullptr;
     for (const std::string_view argument : arguments) {
         if (argument == "--help" || argument == "-h") {
@@ -76,14 +80,19 @@ int main(int argc, char** argv) {
         }
         if (argument == "--check") {
             checkonly = true;
+        } else if (argument == "--explain") {
+            explain = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
             std::array<char, 40> shown{};
             return refuse("unknown option: ", visibletext(argument, shown));
         } else if (path != nullptr) {
-            return refuse("more than one file named; usage: sorttrace-view [--check] [FILE]");
+            return refuse("more than one file named; usage: sorttrace-view [--check | --explain] [FILE]");
         } else {
             path = argument.data();
         }
+    }
+    if (checkonly && explain) {
+        return refuse("--check and --explain do not go together: --check writes no page");
     }
 
     std::string input;
@@ -110,13 +119,23 @@ int main(int argc, char** argv) {
     const checkresult result = checkrun(input);
     if (result.outcome != verdict::same) {
         reportline(result.message);
-        return static_cast<int>(result.outcome);
+        if (!result.note.empty()) {
+            reportline("note: ", result.note);
+        }
+        if (result.outcome == verdict::notarun || !explain) {
+            return static_cast<int>(result.outcome);
+        }
     }
     if (checkonly) {
         return 0;
     }
-    if (const int error = standardoutput().write(htmlpage(result.run)); error != 0) {
+    const std::string page =
+        result.outcome == verdict::same
+            ? htmlpage(result.run)
+            : htmlpage(result.run, explanation(result.compared, result.run.text, result.offset,
+                                               result.message, result.note));
+    if (const int error = standardoutput().write(page); error != 0) {
         return refuse("output device error: ", std::strerror(error));
     }
-    return 0;
+    return static_cast<int>(result.outcome);
 }

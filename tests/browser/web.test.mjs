@@ -230,13 +230,13 @@ const changes = [
   {
     name: 'a changed field',
     input: pivotlargest.replace('         15        250         14', '         14        250         14'),
-    message: 'line 8, column 11: the left field of pass 2 of split over 1..15 should be 15, found 14',
+    message: 'line 8, column 11: the left field of pass 2 of split of 1..15 should be 15, found 14',
   },
   {
     name: 'a missing line',
     input: [...linesof(pivotlargest).slice(0, 5), ...linesof(pivotlargest).slice(6)].join('\n'),
     message:
-      'line 6, column 2: the first heading of pass 2 of split over 1..15 should be " diagnostic output from split", ' +
+      'line 6, column 2: the first heading of pass 2 of split of 1..15 should be " diagnostic output from split", ' +
       'found " left   a(left)   right   a(right) a(a\'first)"',
   },
   { name: 'an empty input', input: '', message: 'the input is empty' },
@@ -270,14 +270,14 @@ const files = [
     name: 'a CR inside a line',
     bytes: pivotlargest.replace(' diagnostic output from split\n', ' diagnostic output\r from split\n'),
     message:
-      'line 3, column 19: the first heading of pass 1 of split over 1..15 should be " diagnostic output from split", ' +
+      'line 3, column 19: the first heading of pass 1 of split of 1..15 should be " diagnostic output from split", ' +
       'found " diagnostic output? from split"',
   },
   {
     name: 'a CR in place of a line end',
     bytes: pivotlargest.replace(' diagnostic output from split\n', ' diagnostic output from split\r'),
     message:
-      'line 3, column 30: the first heading of pass 1 of split over 1..15 should end here, ' +
+      'line 3, column 30: the first heading of pass 1 of split of 1..15 should end here, ' +
       'found "? left   a(left)   right   a(right) a(a\'first)"',
   },
   {

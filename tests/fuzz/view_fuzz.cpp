@@ -1,8 +1,11 @@
 // Fuzz target for the view's run reader and checker. Any input is either
 // accepted, and is then exactly the quick sort's own run, or gets one
-// reported difference or fault on one printable line. The first 15 bytes
+// reported difference or fault on one printable line, a difference perhaps
+// with a note on its cause on a second printable line. The first 15 bytes
 // also make an array whose real run must be accepted, with LF or CR LF line
-// ends, and must no longer be once one of its bytes is changed.
+// ends, must be a departing run after a byte-order mark or with its title's
+// trailing space missing, and must no longer be accepted once one of its
+// bytes is changed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,11 +35,15 @@ std::string withoutcrbeforelf(std::string_view input) {
     return text;
 }
 
-void requireoneline(const std::string& message) {
-    require(!message.empty());
-    for (const char c : message) {
+void requireprintable(const std::string& line) {
+    for (const char c : line) {
         require(c >= ' ' && c < '\x7f');
     }
+}
+
+void requireoneline(const std::string& message) {
+    require(!message.empty());
+    requireprintable(message);
 }
 
 void judge(std::string_view input) {
@@ -44,16 +51,19 @@ void judge(std::string_view input) {
     switch (result.outcome) {
         case verdict::same:
             require(result.message.empty());
+            require(result.note.empty());
             require(withoutcrbeforelf(input) == result.run.text);
             require(htmlpage(result.run).starts_with("<!DOCTYPE html>\n"));
             break;
         case verdict::departs:
             requireoneline(result.message);
+            requireprintable(result.note);
             require(result.message.starts_with("line "));
             require(withoutcrbeforelf(input) != result.run.text);
             break;
         case verdict::notarun:
             requireoneline(result.message);
+            require(result.note.empty());
             break;
     }
 }
@@ -78,6 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         crlf += c == '\n' ? "\r\n" : std::string(1, c);
     }
     require(checkrun(crlf).outcome == verdict::same);
+    // A flaw at the very start leaves a run a run.
+    require(checkrun("\xEF\xBB\xBF" + run).outcome == verdict::departs);
+    require(checkrun(" testing quick sort" + run.substr(run.find('\n'))).outcome == verdict::departs);
 
     std::string changed = run;
     const std::size_t where = (data[15] * 256U + data[16]) % changed.size();
@@ -87,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const checkresult result = checkrun(changed);
         require(result.outcome != verdict::same);
         requireoneline(result.message);
+        requireprintable(result.note);
     }
     return 0;
 }

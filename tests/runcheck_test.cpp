@@ -1,0 +1,437 @@
+// The checker: the message that names a run's first difference, and its
+// refusal of input that is not a run.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "capture.h"
+#include "runcheck.h"
+
+namespace sorttrace {
+namespace {
+
+using testsupport::readfile;
+
+std::string golden(const std::string& name) {
+    return readfile(std::string(SORTTRACE_GOLDEN_DIR "/") + name);
+}
+
+// Checker cases: the golden run with one change, the message that names it
+// and the note on its cause, empty where none is plain.
+struct change {
+    const char* name;
+    std::function<std::string(const std::string&)> apply;
+    verdict outcome;
+    std::string message;
+    std::string note;
+    friend void PrintTo(const change& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChangedRun : public ::testing::TestWithParam<change> {};
+
+TEST_P(ChangedRun, IsJudgedWithItsFirstDifferenceNamed) {
+    const checkresult result = checkrun(GetParam().apply(golden("pivotlargest.txt")));
+    EXPECT_EQ(result.outcome, GetParam().outcome);
+    EXPECT_EQ(result.message, GetParam().message);
+    EXPECT_EQ(result.note, GetParam().note);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+// The text without its line number (1-based) and that line's line end.
+std::string withoutline(const std::string& text, int line) {
+    std::size_t start = 0;
+    for (int i = 1; i < line; ++i) {
+        start = text.find('\n', start) + 1;
+    }
+    return text.substr(0, start) + text.substr(text.find('\n', start) + 1);
+}
+
+std::string withcrlf(const std::string& text) {
+    std::string crlf;
+    for (const char c : text) {
+        crlf += c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    return crlf;
+}
+
+const std::string none;
+
+const std::string spacingnote =
+    "only the spacing differs: the trace's fields are right-aligned in 11 characters and the array lines' "
+    "in 5; the title and the two headings of a partition result end with a space, the two headings of a "
+    "pass do not";
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedRun,
+    ::testing::Values(
+        change{"Unchanged", [](const std::string& run) { return run; }, verdict::same, "", none},
+        change{"CrLfLineEnds", withcrlf, verdict::same, "", none},
+        change{"SomeLinesCrLf",
+               [](const std::string& run) {
+                   return replaced(run, " diagnostic output from split\n",
+                                   " diagnostic output from split\r\n");
+               },
+               verdict::same, "", none},
+        change{"ChangedLeftField",
+               [](const std::string& run) {
+                   return replaced(run, "         15        250         14",
+                                   "         14        250         14");
+               },
+               verdict::departs,
+               "line 8, column 11: the left field of pass 2 of split of 1..15 should be 15, found 14", none},
+        change{
+            "ChangedSplitIndex",
+            [](const std::string& run) {
+                return replaced(run, "         14        200 diagnostic",
+                                "         13        200 diagnostic");
+            },
+            verdict::departs,
+            "line 12, column 11: the splitIndex field of the result of split of 1..15 should be 14, found 13",
+            none},
+        change{"ChangedHeading",
+               [](const std::string& run) {
+                   return replaced(run, " diagnostic output from quicksort \n",
+                                   " diagnostic output from quick sort \n");
+               },
+               verdict::departs,
+               "line 10, column 30: the first heading of the result of split of 1..15 should be \" "
+               "diagnostic output from quicksort \", found \" diagnostic output from quick sort \"",
+               none},
+        change{"MissingLine", [](const std::string& run) { return withoutline(run, 6); }, verdict::departs,
+               "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
+               "output from split\", found \" left   a(left)   right   a(right) a(a'first)\"",
+               none},
+        change{"ExtraLine", [](const std::string& run) { return replaced(run, "\n\n", "\n\n\n"); },
+               verdict::departs,
+               "line 10, column 1: the first heading of the result of split of 1..15 should be \" diagnostic "
+               "output from quicksort \", found an empty line",
+               none},
+        change{
+            "TrailingSpaceOnALine",
+            [](const std::string& run) {
+                return replaced(run, " diagnostic output from split\n", " diagnostic output from split \n");
+            },
+            verdict::departs,
+            "line 3, column 30: the first heading of pass 1 of split of 1..15 should end here, found a space",
+            "this line of the run ends without a space: only the title and the two headings of a partition "
+            "result end with one"},
+        change{"TrailingSpaceMissing",
+               [](const std::string& run) {
+                   return replaced(run, "  splitIndex        a(splitIndex) \n",
+                                   "  splitIndex        a(splitIndex)\n");
+               },
+               verdict::departs,
+               "line 11, column 34: the column headings of the result of split of 1..15 should be \"  "
+               "splitIndex        a(splitIndex) \", found a line end",
+               "this line of the run ends with a space: the title and the two headings of a partition result "
+               "end with one, the two headings of a pass do not"},
+        change{"NoFinalLineEnd", [](const std::string& run) { return run.substr(0, run.size() - 1); },
+               verdict::departs,
+               "line 72, column 98: the line end after the sorted array should be here, found the end of the "
+               "input",
+               none},
+        change{"CutShort", [](const std::string& run) { return run.substr(0, 200); }, verdict::departs,
+               "line 5, column 28: the right field of pass 1 of split of 1..15 should be 15, found the end "
+               "of the input",
+               none},
+        change{"TrailingText", [](const std::string& run) { return run + "done\n"; }, verdict::departs,
+               "line 73, column 1: nothing should follow the end of the run, found \"done\"", none},
+        change{"TrailingEmptyLine", [](const std::string& run) { return run + "\n"; }, verdict::departs,
+               "line 73, column 1: nothing should follow the end of the run, found a line end", none},
+        change{"ControlCharacterNamed",
+               [](const std::string& run) {
+                   return replaced(run, "          5        250", "          5       \x1b[2J");
+               },
+               verdict::departs,
+               "line 5, column 19: the a(left) field of pass 1 of split of 1..15 should be 250, found an "
+               "escape character",
+               none},
+        change{"CarriageReturnNamed",
+               [](const std::string& run) { return replaced(run, " left   a(left)", " left\r   a(left)"); },
+               verdict::departs,
+               "line 4, column 6: the column headings of pass 1 of split of 1..15 should be \" left   "
+               "a(left)   right   a(right) a(a'first)\", found \" left\" then a carriage return",
+               none},
+        change{"NoBreakSpaceNamed",
+               [](const std::string& run) {
+                   return replaced(run, " diagnostic output from split\n",
+                                   " diagnostic output from\xC2\xA0split\n");
+               },
+               verdict::departs,
+               "line 3, column 24: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+               "output from split\", found \" diagnostic output from\" then a no-break space",
+               none},
+        change{"WiderField",
+               [](const std::string& run) {
+                   return replaced(run, "\n          5        250", "\n           5        250");
+               },
+               verdict::departs,
+               "line 5, column 11: the left field of pass 1 of split of 1..15 should be 5, found \"          "
+               " 5\", 12 characters where fields are 11 wide",
+               spacingnote},
+        change{"ShortLine",
+               [](const std::string& run) {
+                   return replaced(run, "\n          5        250", "\n          5\n        250");
+               },
+               verdict::departs,
+               "line 5, column 12: the a(left) field of pass 1 of split of 1..15 should be 250, found a line "
+               "end",
+               none},
+        change{"BlankField",
+               [](const std::string& run) {
+                   return replaced(run, "         45        200\n", "         45           \n");
+               },
+               verdict::departs,
+               "line 5, column 53: the a(a'first) field of pass 1 of split of 1..15 should be 200, found 11 "
+               "spaces",
+               none},
+        change{"DifferentSortedArray",
+               [](const std::string& run) { return replaced(run, "  200  250\n", "  250  200\n"); },
+               verdict::departs,
+               "line 72, column 91: element 14 of the sorted array line should be 200, found 250", none}),
+    [](const ::testing::TestParamInfo<change>& param) { return std::string(param.param.name); });
+
+// A student's mistakes: a run saved or written wrongly, or the run of a
+// quick sort with a fault, as tests/faulty-traces.py writes it.
+struct mistake {
+    const char* name;
+    std::function<std::string()> input;
+    verdict outcome;
+    std::string message;
+    std::string note;
+    friend void PrintTo(const mistake& m, std::ostream* os) { *os << m.name; }
+};
+
+class StudentMistake : public ::testing::TestWithParam<mistake> {};
+
+TEST_P(StudentMistake, IsNamedWithItsCauseWherePlain) {
+    const checkresult result = checkrun(GetParam().input());
+    EXPECT_EQ(result.outcome, GetParam().outcome);
+    EXPECT_EQ(result.message, GetParam().message);
+    EXPECT_EQ(result.note, GetParam().note);
+}
+
+std::function<std::string()> faulty(const std::string& name) {
+    return [name] { return golden("faulty/" + name + ".txt"); };
+}
+
+std::function<std::string()> edited(const std::string& name,
+                                    const std::function<std::string(const std::string&)>& edit) {
+    return [name, edit] { return edit(golden(name + ".txt")); };
+}
+
+// Every line without its trailing spaces, as an editor that trims lines saves it.
+std::string trimmed(const std::string& text) {
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        const std::string line = text.substr(start, end - start);
+        out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+// The text as UTF-16, little-endian or big-endian, with or without its mark.
+std::string utf16(const std::string& text, bool bigendian, bool mark) {
+    std::string out = mark ? (bigendian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : text) {
+        out += bigendian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return out;
+}
+
+std::string withline(const std::string& text, int line, const std::string& content) {
+    std::size_t start = 0;
+    for (int i = 1; i < line; ++i) {
+        start = text.find('\n', start) + 1;
+    }
+    return text.substr(0, start) + content + text.substr(text.find('\n', start));
+}
+
+const std::string utf16message = "the input is UTF-16 text: save the run as UTF-8 or plain ASCII";
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, StudentMistake,
+    ::testing::Values(
+        mistake{"TraceFieldsTenWide", faulty("fields-10-wide"), verdict::departs,
+                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 3, found \"         "
+                "3\", 10 characters where fields are 11 wide",
+                spacingnote},
+        mistake{"TraceFieldsTwelveWide", faulty("fields-12-wide"), verdict::departs,
+                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found \"         "
+                "  3\", 12 characters where fields are 11 wide",
+                spacingnote},
+        mistake{"TraceNumbersSeparatedBySingleBlanks", faulty("single-blanks"), verdict::departs,
+                "line 5, column 2: the left field of pass 1 of split of 1..15 should be 3, found \" 3\", 2 "
+                "characters where fields are 11 wide",
+                spacingnote},
+        mistake{"TabBetweenFields", faulty("tabs-between-fields"), verdict::departs,
+                "line 5, column 1: the left field of pass 1 of split of 1..15 should be 3, found a tab",
+                "this line has a tab where the run has spaces: every field is right-aligned with spaces, in "
+                "11 characters in the trace and 5 on the array lines"},
+        mistake{"LinesTrimmedByAnEditor", edited("duplicates", trimmed), verdict::departs,
+                "line 1, column 20: the title line should be \" testing quick sort \", found a line end",
+                "this line of the run ends with a space: the title and the two headings of a partition "
+                "result end with one, the two headings of a pass do not"},
+        mistake{"TitleWithoutSpaces",
+                edited("duplicates",
+                       [](const std::string& run) { return withline(run, 1, "testing quick sort"); }),
+                verdict::departs,
+                "line 1, column 1: the title line should be \" testing quick sort \", found \"testing quick "
+                "sort\"",
+                spacingnote},
+        mistake{
+            "TitleWithExtraSpaces",
+            edited("duplicates",
+                   [](const std::string& run) { return withline(run, 1, "  testing quick sort "); }),
+            verdict::departs,
+            "line 1, column 2: the title line should be \" testing quick sort \", found \"  testing quick "
+            "sort \"",
+            spacingnote},
+        mistake{"ByteOrderMark",
+                edited("duplicates", [](const std::string& run) { return "\xEF\xBB\xBF" + withcrlf(run); }),
+                verdict::departs,
+                "line 1, column 1: the title line should be \" testing quick sort \", found a UTF-8 "
+                "byte-order mark",
+                "the input starts with a UTF-8 byte-order mark, which some editors add: save the run without "
+                "it, as UTF-8 without a mark or as plain ASCII"},
+        mistake{"ArrayLineInFieldsOfFour",
+                edited("duplicates",
+                       [](const std::string& run) {
+                           return withline(run, 2,
+                                           "  88  17 203  88   5 150  17 240  88  61   1 203  99  88  30");
+                       }),
+                verdict::departs,
+                "line 2, column 3: element 1 of the initial array line should be 88, found \"  88\", 4 "
+                "characters where fields are 5 wide",
+                spacingnote},
+        mistake{"ArrayLineSeparatedBySingleBlanks",
+                edited("duplicates",
+                       [](const std::string& run) {
+                           return withline(run, 2, "88 17 203 88 5 150 17 240 88 61 1 203 99 88 30");
+                       }),
+                verdict::departs,
+                "line 2, column 1: element 1 of the initial array line should be 88, found \"88\", 2 "
+                "characters where fields are 5 wide",
+                spacingnote},
+        mistake{"ArrayLineShiftedOnlyAlone",
+                [] {
+                    return " testing quick sort \n 200   17   93    5  250   61   17  140    8  199   33   "
+                           "76  120    2   45 \n";
+                },
+                verdict::departs,
+                "line 2, column 2: element 1 of the initial array line should be 200, found \" 200\", 4 "
+                "characters where fields are 5 wide",
+                none},
+        mistake{
+            "Utf16WithMark",
+            edited("duplicates", [](const std::string& run) { return utf16(withcrlf(run), false, true); }),
+            verdict::notarun, utf16message, none},
+        mistake{"Utf16WithoutMark",
+                edited("duplicates", [](const std::string& run) { return utf16(run, false, false); }),
+                verdict::notarun, utf16message, none},
+        mistake{"Utf16BigEndian",
+                edited("duplicates", [](const std::string& run) { return utf16(run, true, false); }),
+                verdict::notarun, utf16message, none},
+        mistake{"ResultLineEndedEarly", faulty("result-line-ended"), verdict::departs,
+                "line 12, column 23: the first heading of pass 1 of split of 1..13 should be \" diagnostic "
+                "output from split\", found a line end",
+                "a partition result leaves its line open: the next pass's first heading, or the sorted array "
+                "at the end, continues the line of splitIndex and a(splitIndex)"},
+        mistake{"RightPartSortedFirst", faulty("right-part-first"), verdict::departs,
+                "line 29, column 11: the left field of pass 1 of split of 2..3 should be 3, found 6",
+                "the quick sort sorts a left part completely before the right part: these are the numbers of "
+                "the first pass of the split of 5..13, which comes after the split of 2..3"},
+        mistake{"NoStepAfterExchange", faulty("no-step-after-exchange"), verdict::departs,
+                "line 8, column 33: the right field of pass 2 of split of 1..15 should be 14, found 15",
+                "after an exchange left moves up one and right down one: pass 1 exchanges positions 5 and "
+                "15, so pass 2 starts with right at 14"},
+        mistake{"LeftScanPassesEqualElements", faulty("left-scan-passes-equal"), verdict::departs,
+                "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 6",
+                "the left scan stops at an element equal to the pivot, since it moves on only past smaller "
+                "ones (<, not <=): in pass 2 it stops at position 4, whose 88 equals the pivot"},
+        mistake{"RightScanStopsAtEqualElements", faulty("right-scan-stops-at-equal"), verdict::departs,
+                "line 11, column 33: the right field of pass 3 of split of 1..15 should be 10, found 13",
+                "the right scan moves on past elements equal to the pivot and stops only at a smaller one "
+                "(>=, not >): in pass 2 it passes position 14, whose 88 equals the pivot, and stops at 11"},
+        // A value changed where nothing tells why: the place alone.
+        mistake{"PlainDigitInAPass",
+                edited("duplicates",
+                       [](const std::string& run) {
+                           return replaced(run, "          6        150         10",
+                                           "          6        150         11");
+                       }),
+                verdict::departs,
+                "line 11, column 33: the right field of pass 3 of split of 1..15 should be 10, found 11",
+                none},
+        mistake{"PlainDigitInAPivot",
+                edited("duplicates",
+                       [](const std::string& run) {
+                           return replaced(run, "          3        203         15         30         88",
+                                           "          3        203         15         30         89");
+                       }),
+                verdict::departs,
+                "line 5, column 55: the a(a'first) field of pass 1 of split of 1..15 should be 88, found 89",
+                none}),
+    [](const ::testing::TestParamInfo<mistake>& param) { return std::string(param.param.name); });
+
+// Inputs that are not a run at all.
+struct notrun {
+    const char* name;
+    std::string input;
+    std::string message;
+    friend void PrintTo(const notrun& n, std::ostream* os) { *os << n.name; }
+};
+
+class NotARun : public ::testing::TestWithParam<notrun> {};
+
+TEST_P(NotARun, IsRefusedWithItsFault) {
+    const checkresult result = checkrun(GetParam().input);
+    EXPECT_EQ(result.outcome, verdict::notarun);
+    EXPECT_EQ(result.message, GetParam().message);
+}
+
+const std::string title = " testing quick sort \n";
+const std::string arrayline = "  200   17   93    5  250   61   17  140    8  199   33   76  120    2   45\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, NotARun,
+    ::testing::Values(
+        notrun{"Empty", "", "the input is empty"},
+        notrun{"NoTitle", "  200   17\n", "line 1 is not the title line \" testing quick sort \""},
+        notrun{"TitleOfOtherWords", " testing bubble sort \n" + arrayline,
+               "line 1 is not the title line \" testing quick sort \""},
+        notrun{"TitleOnly", title, "the input ends before the array line, line 2"},
+        notrun{"TitleWithoutLineEnd", " testing quick sort ", "the input ends before the array line, line 2"},
+        notrun{"ShortArrayLine", title + "  200   17\n",
+               "line 2 is not an array line: it has 10 characters, where 15 fields of 5 make 75"},
+        notrun{"ValueOutOfRange",
+               title + "  200   17   93    5  251   61   17  140    8  199   33   76  120    2   45\n",
+               "line 2 is not an array line: value 5 is outside 1 to 250: 251"},
+        notrun{"ValueZero",
+               title + "    0   17   93    5  250   61   17  140    8  199   33   76  120    2   45\n",
+               "line 2 is not an array line: value 1 is outside 1 to 250: 0"},
+        notrun{"NotAWholeNumber",
+               title + "  200   17   9x    5  250   61   17  140    8  199   33   76  120    2   45\n",
+               "line 2 is not an array line: value 3 is not a whole number: \"9x\""},
+        notrun{"FourteenValues", title + "200 17 93 5 250 61 17 140 8 199 33 76 120 2\n",
+               "line 2 is not an array line: it has 43 characters, where 15 fields of 5 make 75"},
+        notrun{"SixteenValuesInFieldsOfFive",
+               title + "  200   17   93    5  250   61   17  140    8  199   33   76  120    2   45   45\n",
+               "line 2 is not an array line: it has 80 characters, where 15 fields of 5 make 75"},
+        notrun{"Binary", title + arrayline + std::string("ab\0cd", 5),
+               "the input is binary data: a NUL byte at line 3, column 3"},
+        notrun{"TooLarge", title + arrayline + std::string(inputlimit, ' '),
+               "the input holds more than 1048576 bytes"}),
+    [](const ::testing::TestParamInfo<notrun>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace sorttrace
