@@ -117,19 +117,21 @@ TEST(WebRun, CheckerTakesAnExactRunAsTheRunShown) {
     EXPECT_EQ(web.values(), "200,17,93,5,250,61,17,140,8,199,33,76,120,2,45");
 }
 
-// Checker cases: the view's message, and the run shown stays as it was.
+// Checker cases: the view's two lines, the explanation for a run that
+// departs, and the run shown stays as it was.
 struct changedtrace {
     const char* name;
     std::string from;
     std::string to;
     verdict outcome;
     std::string message;
+    std::string note;
     friend void PrintTo(const changedtrace& c, std::ostream* os) { *os << c.name; }
 };
 
 class ChangedTrace : public ::testing::TestWithParam<changedtrace> {};
 
-TEST_P(ChangedTrace, GetsTheViewsVerdictAndMessage) {
+TEST_P(ChangedTrace, GetsTheViewsVerdictMessageAndNote) {
     std::string run = golden("pivotlargest.txt");
     const std::size_t at = run.find(GetParam().from);
     ASSERT_NE(at, std::string::npos);
@@ -137,33 +139,108 @@ TEST_P(ChangedTrace, GetsTheViewsVerdictAndMessage) {
     webrun web(ascending);
     EXPECT_EQ(web.check(run), GetParam().outcome);
     EXPECT_EQ(web.message(), GetParam().message);
+    EXPECT_EQ(web.note(), GetParam().note);
+    EXPECT_EQ(web.explanation().empty(), GetParam().outcome != verdict::departs) << web.explanation();
     EXPECT_EQ(web.values(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
 }
+
+const std::string none;
 
 INSTANTIATE_TEST_SUITE_P(
     Traces, ChangedTrace,
     ::testing::Values(
         changedtrace{"ChangedLeftField", "         15        250         14",
                      "         14        250         14", verdict::departs,
-                     "line 8, column 11: the left field of pass 2 of split of 1..15 should be 15, found 14"},
+                     "line 8, column 11: the left field of pass 2 of split of 1..15 should be 15, found 14",
+                     none},
         // Only a CR that stands just before an LF is part of a line end.
         changedtrace{
             "CarriageReturnInsideALine", " diagnostic output from split\n",
             " diagnostic output\r from split\n", verdict::departs,
             "line 3, column 19: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
-            "output from split\", found \" diagnostic output\" then a carriage return"},
+            "output from split\", found \" diagnostic output\" then a carriage return",
+            none},
         changedtrace{
             "CarriageReturnInPlaceOfALineEnd", " diagnostic output from split\n",
             " diagnostic output from split\r", verdict::departs,
             "line 3, column 30: the first heading of pass 1 of split of 1..15 should end here, found a "
-            "carriage return"},
+            "carriage return",
+            none},
         changedtrace{"CarriageReturnAfterTheLastLineEnd", "  200  250\n", "  200  250\n\r", verdict::departs,
-                     "line 73, column 1: nothing should follow the end of the run, found a carriage return"},
+                     "line 73, column 1: nothing should follow the end of the run, found a carriage return",
+                     none},
+        changedtrace{"ByteOrderMark", " testing quick sort \n", "\xEF\xBB\xBF testing quick sort \n",
+                     verdict::departs,
+                     "line 1, column 1: the title line should be \" testing quick sort \", found a UTF-8 "
+                     "byte-order mark",
+                     "the input starts with a UTF-8 byte-order mark, which some editors add: save the run "
+                     "without it, as UTF-8 without a mark or as plain ASCII"},
+        changedtrace{
+            "TabsBetweenFields", "          5        250         15         45        200\n",
+            "\t5\t250\t15\t45\t200\n", verdict::departs,
+            "line 5, column 1: the left field of pass 1 of split of 1..15 should be 5, found a tab",
+            "this line has a tab where the run has spaces: every field is right-aligned with spaces, "
+            "in 11 characters in the trace and 5 on the array lines"},
         changedtrace{"CarriageReturnEndingTheTitle", " testing quick sort \n", " testing quick sort \r",
-                     verdict::notarun, "line 1 is not the title line \" testing quick sort \""},
+                     verdict::notarun, "line 1 is not the title line \" testing quick sort \"", none},
         changedtrace{"NotARun", " testing quick sort \n", "testing\n", verdict::notarun,
-                     "line 1 is not the title line \" testing quick sort \""}),
+                     "line 1 is not the title line \" testing quick sort \"", none}),
     [](const ::testing::TestParamInfo<changedtrace>& param) { return std::string(param.param.name); });
+
+// The explanation marks the byte where the input departs, in the input's
+// lines and in the run's, and the line that holds it.
+TEST(WebRun, ExplanationMarksTheFirstDifferenceInBothTexts) {
+    const std::string run = golden("pivotlargest.txt");
+    std::string input = run;
+    input.replace(input.find(" diagnostic output from split\n"), 30, " diagnostic output\r from split\n");
+    webrun web(ascending);
+    ASSERT_EQ(web.check(input), verdict::departs);
+    const std::string& html = web.explanation();
+    const std::size_t inputpre = html.find("<pre class=\"input\"");
+    const std::size_t expectedpre = html.find("<pre class=\"expected\"");
+    ASSERT_NE(inputpre, std::string::npos);
+    ASSERT_NE(expectedpre, std::string::npos);
+    EXPECT_EQ(html.find("<span class=\"line differs\">\u25b6 3 \u00b7diagnostic\u00b7output<mark>&lt;CR&gt;"
+                        "</mark>\u00b7from\u00b7split\u21b5</span>",
+                        inputpre),
+              html.find("<span class=\"line differs\">", inputpre));
+    EXPECT_EQ(
+        html.find("<span class=\"line differs\">\u25b6 3 \u00b7diagnostic\u00b7output<mark>\u00b7</mark>"
+                  "from\u00b7split\u21b5</span>",
+                  expectedpre),
+        html.find("<span class=\"line differs\">", expectedpre));
+    EXPECT_GT(html.find("<span class=\"line differs\">", inputpre), inputpre);
+    EXPECT_LT(html.find("<span class=\"line differs\">", inputpre), expectedpre);
+    EXPECT_EQ(html.find("<mark>"), html.find("<mark>&lt;CR&gt;</mark>"));
+
+    // The next call that succeeds, or that refuses values, leaves no explanation.
+    EXPECT_FALSE(web.showvalues("1,2"));
+    EXPECT_EQ(web.explanation(), "");
+    EXPECT_EQ(web.note(), "");
+    ASSERT_EQ(web.check(input), verdict::departs);
+    EXPECT_EQ(web.check(run), verdict::same);
+    EXPECT_EQ(web.explanation(), "");
+    EXPECT_EQ(web.message(), "");
+}
+
+// CR LF line ends are not differences: the explanation shows the input as
+// compared, without them.
+TEST(WebRun, ExplanationOfACrLfRunShowsNoLineEndCarriageReturns) {
+    std::string input;
+    for (const char c : golden("pivotlargest.txt")) {
+        input += c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    input.replace(input.find("         15        250         14"), 33, "         14        250         14");
+    webrun web(ascending);
+    ASSERT_EQ(web.check(input), verdict::departs);
+    EXPECT_EQ(web.message(),
+              "line 8, column 11: the left field of pass 2 of split of 1..15 should be 15, found 14");
+    const std::string& html = web.explanation();
+    const std::size_t lines = html.find("<pre class=\"input\"");
+    ASSERT_NE(lines, std::string::npos);
+    EXPECT_NE(html.find("<span class=\"line differs\">\u25b6 8 ", lines), std::string::npos);
+    EXPECT_EQ(html.find("&lt;CR&gt;", lines), std::string::npos);
+}
 
 // The C functions the page calls, on the run the module keeps.
 TEST(WebCalls, ShowValuesSeedsAndChecks) {
@@ -179,8 +256,21 @@ TEST(WebCalls, ShowValuesSeedsAndChecks) {
     const std::string run = golden("descending.txt");
     EXPECT_EQ(sorttrace_check(run.data(), run.size()), 0);
     EXPECT_EQ(sorttrace_text(), run);
+    std::string tabbed = run;
+    const std::string pass = "         16          0         15         10        150\n";
+    tabbed.replace(tabbed.find(pass), pass.size(), "\t16\t0\t15\t10\t150\n");
+    EXPECT_EQ(sorttrace_check(tabbed.data(), tabbed.size()), 1);
+    EXPECT_STREQ(sorttrace_message(),
+                 "line 5, column 1: the left field of pass 1 of split of 1..15 should be 16, found a tab");
+    EXPECT_STREQ(
+        sorttrace_note(),
+        "this line has a tab where the run has spaces: every field is right-aligned with spaces, in 11 "
+        "characters in the trace and 5 on the array lines");
+    EXPECT_NE(std::string_view(sorttrace_explanation()).find("<mark>\u21e5</mark>"), std::string_view::npos);
     EXPECT_EQ(sorttrace_check(run.data(), 0), 2);
     EXPECT_STREQ(sorttrace_message(), "the input is empty");
+    EXPECT_STREQ(sorttrace_note(), "");
+    EXPECT_STREQ(sorttrace_explanation(), "");
     const std::string withnul = run.substr(0, 30) + std::string(1, '\0') + run.substr(31);
     EXPECT_EQ(sorttrace_check(withnul.data(), withnul.size()), 2);
     EXPECT_STREQ(sorttrace_message(), "the input is binary data: a NUL byte at line 2, column 10");

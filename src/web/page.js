@@ -58,9 +58,15 @@ const sorttracepage = (() => {
     element.classList.toggle('good', Boolean(good));
   }
 
+  let drawn = null; // the values of the run on the page
+
   // Draws the run the module holds, and the address that names it.
   function drawrun() {
     const run = byid('run');
+    if (text(Module._sorttrace_values) !== drawn) {
+      drawn = text(Module._sorttrace_values);
+      clearcheck();
+    }
     run.innerHTML = text(Module._sorttrace_fragment);
     byid('trace').textContent = text(Module._sorttrace_text);
     document.title = text(Module._sorttrace_title);
@@ -98,14 +104,25 @@ const sorttracepage = (() => {
     drawrun();
   }
 
+  // The checker's verdict: its message and note as sorttrace-view writes them
+  // (the note on a line of its own), and for a run that departs the module's
+  // section that shows where, below the check box.
   function check(bytes) {
     const outcome = withbytes(bytes, (at, length) => Module._sorttrace_check(at, length));
     if (outcome === 0) {
-      say('check-message', 'This is the quick sort\'s own run, byte for byte; it is shown above.', true);
       drawrun();
-    } else {
-      say('check-message', text(Module._sorttrace_message));
+      say('check-message', 'This is the quick sort\'s own run, byte for byte; it is shown above.', true);
+      return;
     }
+    const note = text(Module._sorttrace_note);
+    say('check-message', text(Module._sorttrace_message) + (note === '' ? '' : '\nnote: ' + note));
+    byid('explanation').innerHTML = text(Module._sorttrace_explanation);
+  }
+
+  // A new run leaves nothing of the last check on the page.
+  function clearcheck() {
+    say('check-message', '');
+    byid('explanation').replaceChildren();
   }
 
   function save() {
@@ -138,10 +155,14 @@ const sorttracepage = (() => {
       drawrun();
     });
     byid('save').addEventListener('click', save);
-    byid('check').addEventListener('click', () => check(new TextEncoder().encode(byid('check-input').value)));
+    byid('check').addEventListener('click', () => {
+      clearcheck();
+      check(new TextEncoder().encode(byid('check-input').value));
+    });
     byid('check-file').addEventListener('change', async (event) => {
       const file = event.target.files[0];
       if (file) {
+        clearcheck();
         check(new Uint8Array(await file.arrayBuffer()));
         event.target.value = '';
       }

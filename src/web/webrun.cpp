@@ -9,6 +9,7 @@
 
 #include "arrayinput.h"
 #include "driver.h"
+#include "explainpage.h"
 #include "htmlpage.h"
 
 namespace sorttrace {
@@ -19,6 +20,8 @@ webrun::webrun(const elementarray& initial) {
 void webrun::take(observedrun run) {
     run_ = std::move(run);
     message_.clear();
+    note_.clear();
+    explanation_.clear();
     values_.clear();
     for (const element value : run_.initial) {
         values_.append(values_.empty() ? "" : ",").append(std::to_string(value.value()));
@@ -26,6 +29,12 @@ void webrun::take(observedrun run) {
     // The view's own page without its shell: the web page has a shell of its own.
     title_ = pagetitle(run_);
     fragment_ = pagecontent(run_);
+}
+
+void webrun::refuse(std::string message) {
+    message_ = std::move(message);
+    note_.clear();
+    explanation_.clear();
 }
 
 bool webrun::showvalues(std::string_view text) {
@@ -41,7 +50,7 @@ bool webrun::showvalues(std::string_view text) {
     elementarray values;
     if (!input.complete(values)) {
         std::array<char, 128> buffer{};
-        message_ = input.fault(buffer);
+        refuse(std::string(input.fault(buffer)));
         return false;
     }
     take(observe(values));
@@ -58,8 +67,13 @@ verdict webrun::check(std::string_view input) {
     checkresult result = checkrun(input);
     if (result.outcome == verdict::same) {
         take(std::move(result.run));
-    } else {
-        message_ = std::move(result.message);
+        return result.outcome;
+    }
+    refuse(std::move(result.message));
+    note_ = std::move(result.note);
+    if (result.outcome == verdict::departs) {
+        explanation_ =
+            sorttrace::explanation(result.compared, result.run.text, result.offset, message_, note_);
     }
     return result.outcome;
 }
@@ -82,17 +96,17 @@ sorttrace::webrun& current() {
 
 extern "C" {
 
-void sorttrace_start() {
+SORTTRACE_PAGECALL void sorttrace_start() {
     sorttrace::elementarray values;
     sorttrace::randomarray(values);
     shown() = std::make_unique<sorttrace::webrun>(values);
 }
 
-int sorttrace_showvalues(const char* text) {
+SORTTRACE_PAGECALL int sorttrace_showvalues(const char* text) {
     return current().showvalues(text) ? 1 : 0;
 }
 
-int sorttrace_showseed(const char* seed) {
+SORTTRACE_PAGECALL int sorttrace_showseed(const char* seed) {
     const std::string_view digits(seed);
     std::uint64_t value = 0;
     const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -103,35 +117,43 @@ int sorttrace_showseed(const char* seed) {
     return 1;
 }
 
-void sorttrace_showrandom() {
+SORTTRACE_PAGECALL void sorttrace_showrandom() {
     current().showseed(sorttrace::clockseed());
 }
 
-int sorttrace_check(const char* input, std::size_t length) {
+SORTTRACE_PAGECALL int sorttrace_check(const char* input, std::size_t length) {
     return static_cast<int>(current().check(std::string_view(input, length)));
 }
 
-const char* sorttrace_message() {
+SORTTRACE_PAGECALL const char* sorttrace_message() {
     return current().message().c_str();
 }
 
-const char* sorttrace_values() {
+SORTTRACE_PAGECALL const char* sorttrace_note() {
+    return current().note().c_str();
+}
+
+SORTTRACE_PAGECALL const char* sorttrace_explanation() {
+    return current().explanation().c_str();
+}
+
+SORTTRACE_PAGECALL const char* sorttrace_values() {
     return current().values().c_str();
 }
 
-const char* sorttrace_title() {
+SORTTRACE_PAGECALL const char* sorttrace_title() {
     return current().title().c_str();
 }
 
-const char* sorttrace_text() {
+SORTTRACE_PAGECALL const char* sorttrace_text() {
     return current().text().c_str();
 }
 
-const char* sorttrace_fragment() {
+SORTTRACE_PAGECALL const char* sorttrace_fragment() {
     return current().fragment().c_str();
 }
 
-const char* sorttrace_style() {
+SORTTRACE_PAGECALL const char* sorttrace_style() {
     static const std::string style = sorttrace::pagestyle();
     return style.c_str();
 }

@@ -29,11 +29,19 @@ public:
     void showseed(std::uint64_t seed);
 
     // Checks a whole trace as sorttrace-view --check does. An exact run
-    // becomes the run shown; otherwise message() is the view's message.
+    // becomes the run shown; otherwise message() and note() are the view's
+    // two lines and, for a run that departs, explanation() is the section
+    // that sorttrace-view --explain puts before the run's content.
     verdict check(std::string_view input);
 
     // Why the last call refused its input; empty after one that succeeded.
     [[nodiscard]] const std::string& message() const { return message_; }
+    // The checker's note on the cause of the difference, without its
+    // "note: "; empty unless the last call was a check that gave one.
+    [[nodiscard]] const std::string& note() const { return note_; }
+    // The lines around the first difference, the input's beside the run's,
+    // as HTML; empty unless the last call was a check of a run that departs.
+    [[nodiscard]] const std::string& explanation() const { return explanation_; }
 
     // The run shown: its values separated by commas (as the page's address
     // holds them), its title, its exact text, and the view's page for it:
@@ -45,9 +53,12 @@ public:
 
 private:
     void take(observedrun run);
+    void refuse(std::string message);
 
     observedrun run_;
     std::string message_;
+    std::string note_;
+    std::string explanation_;
     std::string values_;
     std::string title_;
     std::string fragment_;
@@ -57,6 +68,12 @@ private:
 
 // The page's calls. Texts are UTF-8 and NUL-terminated; a returned text
 // stays valid until the next call that changes the run or the message.
+// Each is kept in the WebAssembly module's exports by SORTTRACE_PAGECALL.
+#ifdef __EMSCRIPTEN__
+#define SORTTRACE_PAGECALL __attribute__((used))
+#else
+#define SORTTRACE_PAGECALL
+#endif
 extern "C" {
 // Starts on a random array drawn as sorttrace draws it, from the clock.
 void sorttrace_start();
@@ -69,6 +86,10 @@ void sorttrace_showrandom();
 // The verdict (0 the same, 1 departs, 2 not a run) on length bytes of input.
 int sorttrace_check(const char* input, std::size_t length);
 const char* sorttrace_message();
+// The note on the last check's difference, empty when it has none.
+const char* sorttrace_note();
+// The last check's explanation (HTML), empty unless the run departs.
+const char* sorttrace_explanation();
 const char* sorttrace_values();
 const char* sorttrace_title();
 const char* sorttrace_text();

@@ -156,13 +156,14 @@ test('the fixed seeds give the same arrays as natively', async () => {
 test('a new random array is shown and written in the address', async () => {
   const { page, done } = await open(webpage);
   const first = new URL(page.url()).hash;
-  assert.match(first, /^#a=(\d{1,3},){14}\d{1,3}$/);
+  // A run is shown from its first step, and the step mode keeps the step in the address.
+  assert.match(first, /^#a=(\d{1,3},){14}\d{1,3}&step=0$/);
   await page.waitForTimeout(5); // the next millisecond is the next seed
   await page.click('#random');
   const second = new URL(page.url()).hash;
-  assert.match(second, /^#a=(\d{1,3},){14}\d{1,3}$/);
+  assert.match(second, /^#a=(\d{1,3},){14}\d{1,3}&step=0$/);
   assert.notEqual(second, first);
-  const values = second.slice(3).replace(/,/g, ' ');
+  const values = second.slice(3, second.indexOf('&')).replace(/,/g, ' ');
   assert.equal(await page.title(), `Quick sort of ${values}`);
   assert.equal((await page.locator('#trace').textContent()).split('\n')[1].trim().split(/ +/).join(' '), values);
   await page.reload();
@@ -176,7 +177,7 @@ test('the learner\'s own values, typed or pasted, and a link pasted into the ope
   await page.fill('#values', '200 17, 93,5 250 61 17 140 8 199 33 76 120 2 45');
   await page.press('#values', 'Enter');
   assert.equal(await page.locator('#trace').textContent(), pivotlargest);
-  assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}`);
+  assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}&step=0`);
 
   const duplicates = runs.find((run) => run.name === 'duplicates.txt').text;
   await page.fill('#values', duplicates.split('\n')[1]);
@@ -208,7 +209,7 @@ test('bad values get the replay\'s message, and the page does not change', async
     await page.press('#values', 'Enter');
     assert.equal(await page.locator('[role=alert]#values-message').textContent(), message, values);
     assert.equal(await page.locator('#trace').textContent(), pivotlargest, values);
-    assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}`, values);
+    assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}&step=0`, values);
   }
   await page.fill('#values', arrayof(pivotlargest));
   await page.press('#values', 'Enter');
@@ -226,11 +227,19 @@ test('a bad address gets the field\'s message, never a blank page', async () => 
 });
 
 const linesof = (text) => text.split('\n');
+const spacingnote =
+  'only the spacing differs: the trace\'s fields are right-aligned in 11 characters and the array lines\' in 5; ' +
+  'the title and the two headings of a partition result end with a space, the two headings of a pass do not';
+const changedfield = pivotlargest.replace('         15        250         14', '         14        250         14');
+// Each case: the input, the checker's first line and its note (null for none),
+// and whether it is a run that departs (and so gets the lines beside the run's).
 const changes = [
   {
     name: 'a changed field',
-    input: pivotlargest.replace('         15        250         14', '         14        250         14'),
+    input: changedfield,
     message: 'line 8, column 11: the left field of pass 2 of split of 1..15 should be 15, found 14',
+    note: null,
+    departs: true,
   },
   {
     name: 'a missing line',
@@ -238,70 +247,154 @@ const changes = [
     message:
       'line 6, column 2: the first heading of pass 2 of split of 1..15 should be " diagnostic output from split", ' +
       'found " left   a(left)   right   a(right) a(a\'first)"',
+    note: null,
+    departs: true,
   },
-  { name: 'an empty input', input: '', message: 'the input is empty' },
+  { name: 'an empty input', input: '', message: 'the input is empty', note: null, departs: false },
   {
-    name: 'no title line',
+    name: 'a title without its spaces',
     input: pivotlargest.replace(' testing quick sort ', 'testing quick sort'),
+    message: 'line 1, column 1: the title line should be " testing quick sort ", found "testing quick sort"',
+    note: spacingnote,
+    departs: true,
+  },
+  {
+    name: 'tabs between fields',
+    input: pivotlargest.replace('          5        250         15         45        200\n', '\t5\t250\t15\t45\t200\n'),
+    message: 'line 5, column 1: the left field of pass 1 of split of 1..15 should be 5, found a tab',
+    note:
+      'this line has a tab where the run has spaces: every field is right-aligned with spaces, ' +
+      'in 11 characters in the trace and 5 on the array lines',
+    departs: true,
+  },
+  {
+    name: 'another title',
+    input: pivotlargest.replace(' testing quick sort ', ' testing bubble sort '),
     message: 'line 1 is not the title line " testing quick sort "',
+    note: null,
+    departs: false,
   },
 ];
+const shown = (message, note) => (note === null ? message : `${message}\nnote: ${note}`);
 
-test('the checker gives the view\'s messages for a typed trace, and takes an exact one as the run', async () => {
+// The explanation's two texts: for each, the line marked ▶ and the marked byte in it.
+function explained(page) {
+  return page.evaluate(() =>
+    ['input', 'expected'].map((kind) => {
+      const lines = [...document.querySelectorAll(`#explanation pre.${kind} .line.differs`)];
+      return {
+        lines: lines.map((line) => line.textContent),
+        marks: [...document.querySelectorAll(`#explanation pre.${kind} mark`)].map((mark) => ({
+          text: mark.textContent,
+          inmarkedline: lines.some((line) => line.contains(mark)),
+        })),
+      };
+    }),
+  );
+}
+
+test('the checker gives the view\'s lines for a typed trace, and takes an exact one as the run', async () => {
   const { page, done } = await open(`${webpage}#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15`);
-  for (const { name, input, message } of changes) {
+  for (const { name, input, message, note, departs } of changes) {
     await page.fill('#check-input', input);
     await page.click('#check');
-    assert.equal(await page.locator('[role=alert]#check-message').textContent(), message, name);
-    assert.equal(new URL(page.url()).hash, '#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15', name);
+    assert.equal(await page.locator('[role=alert]#check-message').textContent(), shown(message, note), name);
+    assert.equal(await page.locator('#explanation section.explain').count(), departs ? 1 : 0, name);
+    if (departs) {
+      assert.equal(await page.locator('#explanation p.message').textContent(), message, name);
+    }
+    assert.equal(new URL(page.url()).hash, '#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15&step=0', name);
   }
   // The box gives LF line ends whatever was pasted into it.
   await page.fill('#check-input', pivotlargest.replace(/\n/g, '\r\n'));
   await page.click('#check');
   assert.match(await page.locator('#check-message').textContent(), /quick sort's own run/);
+  assert.equal(await page.locator('#explanation').innerHTML(), '');
   assert.equal(await page.locator('#trace').textContent(), pivotlargest);
-  assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}`);
+  assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}&step=0`);
+
+  // A new run clears what the last check left.
+  await page.fill('#check-input', changedfield);
+  await page.click('#check');
+  assert.equal(await page.locator('#explanation section.explain').count(), 1);
+  await page.waitForTimeout(5); // the next millisecond is the next seed
+  await page.click('#random');
+  assert.equal(await page.locator('#check-message').textContent(), '');
+  assert.equal(await page.locator('#explanation').innerHTML(), '');
   await done();
 });
 
+const crinside = pivotlargest.replace(' diagnostic output from split\n', ' diagnostic output\r from split\n');
 const files = [
   { name: 'CR LF line ends', bytes: pivotlargest.replace(/\n/g, '\r\n'), message: null },
   {
     name: 'a CR inside a line',
-    bytes: pivotlargest.replace(' diagnostic output from split\n', ' diagnostic output\r from split\n'),
+    bytes: crinside,
     message:
       'line 3, column 19: the first heading of pass 1 of split of 1..15 should be " diagnostic output from split", ' +
-      'found " diagnostic output? from split"',
+      'found " diagnostic output" then a carriage return',
+    note: null,
   },
   {
     name: 'a CR in place of a line end',
     bytes: pivotlargest.replace(' diagnostic output from split\n', ' diagnostic output from split\r'),
     message:
-      'line 3, column 30: the first heading of pass 1 of split of 1..15 should end here, ' +
-      'found "? left   a(left)   right   a(right) a(a\'first)"',
+      'line 3, column 30: the first heading of pass 1 of split of 1..15 should end here, found a carriage return',
+    note: null,
   },
   {
     name: 'a byte-order mark',
     bytes: '\ufeff' + pivotlargest,
-    message: 'line 1 is not the title line " testing quick sort "',
+    message: 'line 1, column 1: the title line should be " testing quick sort ", found a UTF-8 byte-order mark',
+    note:
+      'the input starts with a UTF-8 byte-order mark, which some editors add: save the run without it, ' +
+      'as UTF-8 without a mark or as plain ASCII',
   },
 ];
 
+async function openfile(page, bytes) {
+  await page.evaluate(() => {
+    document.querySelector('#check-message').textContent = '';
+  });
+  await page.setInputFiles('#check-file', { name: 'run.txt', mimeType: 'text/plain', buffer: Buffer.from(bytes, 'utf8') });
+  await page.waitForFunction(() => document.querySelector('#check-message').textContent !== '');
+}
+
 test('an opened file reaches the checker as its bytes', async () => {
   const { page, done } = await open(`${webpage}#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15`);
-  for (const { name, bytes, message } of files) {
-    await page.setInputFiles('#check-file', { name: 'run.txt', mimeType: 'text/plain', buffer: Buffer.from(bytes, 'utf8') });
+  for (const { name, bytes, message, note } of files) {
+    await openfile(page, bytes);
     if (message === null) {
-      await page.waitForFunction(() => document.querySelector('#check-message').textContent.includes('own run'));
+      assert.match(await page.locator('#check-message').textContent(), /own run/, name);
       assert.equal(await page.locator('#trace').textContent(), pivotlargest, name);
     } else {
-      await page.waitForFunction(() => document.querySelector('#check-message').textContent.startsWith('line'));
-      assert.equal(await page.locator('#check-message').textContent(), message, name);
-      await page.evaluate(() => {
-        document.querySelector('#check-message').textContent = '';
-      });
+      assert.equal(await page.locator('#check-message').textContent(), shown(message, note), name);
+      assert.equal(await page.locator('#explanation section.explain').count(), 1, name);
     }
   }
+  await done();
+});
+
+test('a CR inside a line of an opened file is marked where the message says', async () => {
+  const { page, done } = await open(`${webpage}#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15`);
+  await openfile(page, crinside);
+  // Line 3, column 19: the CR in the input, the space before "from" in the run.
+  assert.deepEqual(await explained(page), [
+    { lines: ['▶ 3 ·diagnostic·output<CR>·from·split↵'], marks: [{ text: '<CR>', inmarkedline: true }] },
+    { lines: ['▶ 3 ·diagnostic·output·from·split↵'], marks: [{ text: '·', inmarkedline: true }] },
+  ]);
+  // The mark stands on the byte the message names: 18 bytes of the line come before it.
+  const before = await page.evaluate(() =>
+    ['input', 'expected'].map((kind) => {
+      const mark = document.querySelector(`#explanation pre.${kind} mark`);
+      const range = document.createRange();
+      range.setStart(mark.closest('.line'), 0);
+      range.setEndBefore(mark);
+      return range.toString().replace(/^▶ 3 /, '');
+    }),
+  );
+  assert.deepEqual(before, [' diagnostic output'.replace(/ /g, '·'), ' diagnostic output'.replace(/ /g, '·')]);
+  assert.equal(before[0].length, 18);
   await done();
 });
 
@@ -313,6 +406,10 @@ for (const viewport of [
     const { page, done } = await open(`${webpage}#a=${arrayof(pivotlargest)}`, viewport);
     await page.fill('#values', '1,2,300');
     await page.press('#values', 'Enter');
+    // A trace that departs, so that the checker's lines and the explanation are on the page too.
+    await page.fill('#check-input', changedfield);
+    await page.click('#check');
+    assert.equal(await page.locator('#explanation section.explain').count(), 1);
     await page.evaluate(axesource);
     const results = await page.evaluate(() => axe.run());
     assert.deepEqual(
