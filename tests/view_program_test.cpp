@@ -107,6 +107,27 @@ TEST_P(ViewTrouble, IsReportedOnOneLineWithStatusTwo) {
     EXPECT_EQ(run.err, "sorttrace-view: " + t.message + "\n");
 }
 
+TEST(View, ExplainsADepartingRunWithAPageAndStillSaysItDeparts) {
+    std::string run = readfile(goldenrun);
+    run.replace(run.find("diagnostic output from quicksort"), 10, "diagnostix");
+    const outcome explained = runprogram(view, {"--explain"}, outputto::file, run);
+    EXPECT_EQ(explained.exitstatus, 1);
+    EXPECT_EQ(
+        explained.err,
+        "sorttrace-view: line 16, column 11: the first heading of the result of split of 1..15 should be "
+        "\" diagnostic output from quicksort \", found \" diagnostix output from quicksort \"\n");
+    EXPECT_TRUE(ispage(explained.out));
+    EXPECT_NE(explained.out.find("<span class=\"line differs\">\u25b6 16 \u00b7diagnosti<mark>x</mark>"),
+              std::string::npos);
+    EXPECT_NE(explained.out.find("<span class=\"line differs\">\u25b6 16 \u00b7diagnosti<mark>c</mark>"),
+              std::string::npos);
+
+    // An exact run gets the ordinary page.
+    const outcome exact = runprogram(view, {"--explain", goldenrun});
+    EXPECT_EQ(exact.exitstatus, 0);
+    EXPECT_EQ(exact.out, runprogram(view, {goldenrun}).out);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewTrouble,
     ::testing::Values(trouble{"EmptyInput", {}, "", "the input is empty"},
@@ -129,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                       trouble{"TwoFiles",
                               {"a.txt", "b.txt"},
                               "",
-                              "more than one file named; usage: sorttrace-view [--check] [FILE]"}),
+                              "more than one file named; usage: sorttrace-view [--check | --explain] [FILE]"},
+                      trouble{"CheckAndExplain",
+                              {"--check", "--explain", "run.txt"},
+                              "",
+                              "--check and --explain do not go together: --check writes no page"}),
     [](const ::testing::TestParamInfo<trouble>& param) { return std::string(param.param.name); });
 
 TEST(View, RefusedOutputIsTroubleToo) {
@@ -141,7 +166,7 @@ TEST(View, RefusedOutputIsTroubleToo) {
 TEST(View, HelpAndVersion) {
     const outcome help = runprogram(view, {"--help"});
     EXPECT_EQ(help.exitstatus, 0);
-    EXPECT_EQ(help.out.rfind("usage: sorttrace-view [--check] [FILE]\n", 0), 0U) << help.out;
+    EXPECT_EQ(help.out.rfind("usage: sorttrace-view [--check | --explain] [FILE]\n", 0), 0U) << help.out;
     const outcome version = runprogram(view, {"--version"});
     EXPECT_EQ(version.exitstatus, 0);
     EXPECT_EQ(version.out, "sorttrace-view " SORTTRACE_VERSION "\n");

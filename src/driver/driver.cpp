@@ -7,14 +7,9 @@
 #include <random>
 
 #include "console.h"
+#include "tracewords.h"
 
 namespace sorttrace {
-namespace {
-
-constexpr int arraywidth = 5;
-
-}  // namespace
-
 std::uint64_t clockseed() {
     using namespace std::chrono;
     const auto now = system_clock::now();
@@ -60,12 +55,12 @@ void randomarray(elementarray& a) {
 
 void print(const elementarray& a) {
     for (const element value : a) {
-        integerfield(value.value(), arraywidth);
+        integerfield(value.value(), tracewords::arrayfieldwidth);
     }
 }
 
 void testquicksort(elementarray& a) {
-    textline(" testing quick sort ");
+    textline(tracewords::title);
     print(a);
     lineend();
     quicksort(a, elementarray::first, elementarray::last);

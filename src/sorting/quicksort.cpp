@@ -2,6 +2,7 @@
 
 #include "console.h"
 #include "sorting.h"
+#include "tracewords.h"
 
 namespace sorttrace {
 namespace {
@@ -11,8 +12,8 @@ namespace {
 constexpr int pastrange = 0;
 
 void passtrace(const elementarray& a, int left, int right, int last, element pivot) {
-    textline(" diagnostic output from split");
-    textline(" left   a(left)   right   a(right) a(a'first)");
+    textline(tracewords::splitheading);
+    textline(tracewords::passcolumns);
     integerfield(left);
     integerfield(left <= last ? a[left].value() : pastrange);
     integerfield(right);
@@ -57,8 +58,8 @@ void quicksort(elementarray& a, int first, int last) {
     }
     const int splitIndex = split(a, first, last);
     lineend();
-    textline(" diagnostic output from quicksort ");
-    textline("  splitIndex        a(splitIndex) ");
+    textline(tracewords::quicksortheading);
+    textline(tracewords::resultcolumns);
     integerfield(splitIndex);
     integerfield(a[splitIndex].value());
     // Every level removes the pivot, so the nesting never exceeds 15 levels.

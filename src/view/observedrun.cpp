@@ -8,6 +8,7 @@
 
 #include "console.h"
 #include "driver.h"
+#include "tracewords.h"
 
 namespace sorttrace {
 namespace {
@@ -42,7 +43,10 @@ private:
     recording& into_;
 };
 
-constexpr std::string_view splitheading = " diagnostic output from split\n";
+// Whether an operation wrote the text line: the text and its line end.
+bool isline(std::string_view written, std::string_view text) {
+    return written.size() == text.size() + 1 && written.starts_with(text) && written.ends_with('\n');
+}
 
 std::string rangename(int first, int last) {
     return "split of " + std::to_string(first) + ".." + std::to_string(last);
@@ -100,7 +104,7 @@ int exchangepartner(const passstep& pass, const elementarray& next) {
 }
 
 void readpasses(tracereader& in, splitstep& split, const std::string& name) {
-    while (in.upcoming() == splitheading) {
+    while (isline(in.upcoming(), tracewords::splitheading)) {
         const std::string of = " of pass " + std::to_string(split.passes.size() + 1) + " of " + name;
         const operation& heading = in.text("the first heading" + of);
         if (!split.passes.empty()) {
@@ -161,7 +165,7 @@ observedrun observe(const elementarray& initial) {
 
     std::vector<std::pair<int, int>> pending{{elementarray::first, elementarray::last}};
     std::vector<bool> settled(elementarray::last + 1, false);
-    while (in.upcoming() == splitheading) {
+    while (isline(in.upcoming(), tracewords::splitheading)) {
         assert(!pending.empty());
         splitstep split;
         std::tie(split.first, split.last) = pending.back();

@@ -10,16 +10,15 @@
 
 #include "arrayinput.h"
 #include "console.h"
+#include "tracewords.h"
 
 namespace sorttrace {
 namespace {
 
-constexpr std::string_view title = " testing quick sort ";
 constexpr std::string_view byteordermark = "\xEF\xBB\xBF";
-constexpr std::string_view passheading = " diagnostic output from split\n";
-constexpr std::string_view resultheadings = "  splitIndex        a(splitIndex) \n";
-constexpr std::size_t arrayfieldwidth = 5;
-constexpr std::size_t tracefieldwidth = 11;
+using tracewords::title;
+constexpr auto arrayfieldwidth = static_cast<std::size_t>(tracewords::arrayfieldwidth);
+constexpr auto tracefieldwidth = static_cast<std::size_t>(defaultwidth);
 constexpr std::size_t arraylinelength = arrayfieldwidth * elementarray::size;
 
 // The input with every CR that stands just before an LF removed: a run saved
@@ -344,8 +343,9 @@ std::optional<passat> passholding(const observedrun& run, std::size_t offset) {
     std::size_t heading = 0;
     for (const splitstep& split : run.splits) {
         for (std::size_t pass = 0; pass < split.passes.size(); ++pass) {
-            heading = run.text.find(passheading, heading);
-            const std::size_t numbers = run.text.find('\n', heading + passheading.size()) + 1;
+            heading = run.text.find(tracewords::splitheading, heading);
+            const std::size_t numbers =
+                run.text.find('\n', heading + tracewords::splitheading.size() + 1) + 1;
             const std::size_t end = run.text.find('\n', numbers);
             if (offset > end) {
                 heading = end;
@@ -477,8 +477,9 @@ std::string note(std::string_view text, const observedrun& run, std::size_t offs
                "11 characters in the trace and 5 on the array lines";
     }
     const std::size_t start = linestart(expected, offset);
-    if (text[offset] == '\n' && start >= resultheadings.size() &&
-        expected.substr(start - resultheadings.size(), resultheadings.size()) == resultheadings &&
+    const std::size_t headings = tracewords::resultcolumns.size() + 1;  // with its line end
+    if (text[offset] == '\n' && start >= headings &&
+        expected.substr(start - headings, headings - 1) == tracewords::resultcolumns &&
         offset - start == 2 * tracefieldwidth) {
         return "a partition result leaves its line open: the next pass's first heading, or the sorted array "
                "at the end, continues the line of splitIndex and a(splitIndex)";
@@ -539,7 +540,7 @@ checkresult checkrun(std::string_view input) {
     }
     const std::size_t titleend = text.find('\n');
     if (!istitleline(restofline(text, 0))) {
-        return notarun("line 1 is not the title line \" testing quick sort \"");
+        return notarun("line 1 is not the title line \"" + std::string(title) + "\"");
     }
     if (titleend == std::string::npos || titleend + 1 == text.size()) {
         return notarun("the input ends before the array line, line 2");

@@ -4,7 +4,7 @@
 //
 // Exports:
 //   buildDir()                 the build folder, from SORTTRACE_BUILD (default: build)
-//   goldenRuns()               [{ name, trace }] for tests/golden/*.txt, sorted by name
+//   goldenRuns()               [{ name, trace }] for the runs tests/golden/*.txt, sorted by name
 //   makePage(name, trace)      runs BUILD/sorttrace-view on the trace file, writes
 //                              BUILD/browser/NAME.html and returns its path
 //   outDir()                   BUILD/browser, made if missing (pages, screenshots)
@@ -45,7 +45,7 @@ export function outDir() {
 export function goldenRuns() {
   const golden = path.join(root, 'tests', 'golden');
   return readdirSync(golden)
-    .filter((file) => file.endsWith('.txt'))
+    .filter((file) => file.endsWith('.txt') && file !== 'seeds.txt') // seeds.txt: seeds and arrays, not a run
     .sort()
     .map((file) => ({ name: file.slice(0, -4), trace: path.join(golden, file) }));
 }

@@ -2,11 +2,12 @@
 // the fit to a laptop and a phone, accessibility, print and no scripts.
 // Pages come from BUILD/sorttrace-view (SORTTRACE_BUILD) on the golden runs.
 import assert from 'node:assert/strict';
-import { readFileSync, statSync } from 'node:fs';
+import { readFileSync, statSync, writeFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  assertClean, axeViolations, fileUrl, goldenRuns, horizontalOverflow, launch, makePage, open, outDir,
+  assertClean, axeViolations, buildDir, fileUrl, goldenRuns, horizontalOverflow, launch, makePage, open, outDir,
 } from './lib.mjs';
 
 const laptop = { width: 1280, height: 800 };
@@ -452,6 +453,50 @@ describe('every reader', () => {
       }
     }
   });
+});
+
+describe('the explanation of a departing run', () => {
+  const run = readFileSync(path.join(path.dirname(goldenRuns()[0].trace), 'pivotlargest.txt'), 'latin1');
+  const lines = run.split('\n');
+  const mistakes = [
+    { name: 'a changed field', input: run.replace('         15        250         14', '         14        250         14') },
+    { name: 'a tab between fields', input: run.replace('          5        250', '          5\t250') },
+    { name: 'a missing line', input: [...lines.slice(0, 5), ...lines.slice(6)].join('\n') },
+  ];
+  for (const [index, { name, input }] of mistakes.entries()) {
+    test(`${name}: the place marked in both texts is the first difference; axe-core finds nothing`, async () => {
+      const made = spawnSync(path.join(buildDir(), 'sorttrace-view'), ['--explain'], { input, maxBuffer: 1 << 24 });
+      assert.equal(made.status, 1, name);
+      const message = made.stderr.toString().split('\n')[0].replace(/^sorttrace-view: /, '');
+      const [, line, column] = message.match(/^line (\d+), column (\d+): /).map(Number);
+      const file = path.join(outDir(), `explain-${index + 1}.html`);
+      writeFileSync(file, made.stdout);
+      const s = await open(browser, fileUrl(file));
+      const shown = await s.page.evaluate(() => {
+        const marked = (pre) => {
+          const row = document.querySelector(`pre.${pre} .line.differs`);
+          const mark = row.querySelector('mark');
+          const before = document.createRange();
+          before.setStart(row, 0);
+          before.setEndBefore(mark);
+          return { marks: document.querySelectorAll(`pre.${pre} mark`).length, rows: document.querySelectorAll(`pre.${pre} .differs`).length, before: before.toString() };
+        };
+        return { message: document.querySelector('section.explain p.message').textContent, input: marked('input'), expected: marked('expected') };
+      });
+      assert.equal(shown.message, message);
+      for (const side of [shown.input, shown.expected]) {
+        assert.equal(side.marks, 1, `${name}: one place marked`);
+        assert.equal(side.rows, 1, `${name}: one line marked`);
+        // "▶ 8 " and then one character for each byte before the column.
+        assert.equal(side.before.length, `\u25b6 ${line} `.length + column - 1, `${name}: ${side.before}`);
+        assert.ok(side.before.startsWith(`\u25b6 ${line} `), `${name}: the message's line is marked`);
+      }
+      assert.equal(shown.input.before, shown.expected.before, `${name}: the texts agree up to the place`);
+      assert.deepEqual(await axeViolations(s.page), [], name);
+      assertClean(s);
+      await s.close();
+    });
+  }
 });
 
 describe('a redrawn table', () => {
