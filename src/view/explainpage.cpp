@@ -110,7 +110,6 @@ std::string explanation(std::string_view input, std::string_view expected, std::
                 tag("figcaption", "", "The quick sort's run") +
                     tag("pre", attribute("class", "expected") + " tabindex=\"0\"",
                         lines(expected, first, last, offset))));
-    html += tag("h2", "", "The quick sort's run, step by step");
     return tag("section",
                attribute("class", "explain") + " " + attribute("aria-label", "Where the trace departs"),
                html);

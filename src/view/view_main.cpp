@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
         result.outcome == verdict::same
             ? htmlpage(result.run)
             : htmlpage(result.run, explanation(result.compared, result.run.text, result.offset,
-                                               result.message, result.note));
+                                               result.message, result.note) +
+                                       tag("h2", "", "The quick sort's run, step by step"));
     if (const int error = standardoutput().write(page); error != 0) {
         return refuse("output device error: ", std::strerror(error));
     }
