@@ -96,17 +96,17 @@ sorttrace::webrun& current() {
 
 extern "C" {
 
-SORTTRACE_PAGECALL void sorttrace_start() {
+void sorttrace_start() {
     sorttrace::elementarray values;
     sorttrace::randomarray(values);
     shown() = std::make_unique<sorttrace::webrun>(values);
 }
 
-SORTTRACE_PAGECALL int sorttrace_showvalues(const char* text) {
+int sorttrace_showvalues(const char* text) {
     return current().showvalues(text) ? 1 : 0;
 }
 
-SORTTRACE_PAGECALL int sorttrace_showseed(const char* seed) {
+int sorttrace_showseed(const char* seed) {
     const std::string_view digits(seed);
     std::uint64_t value = 0;
     const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -117,43 +117,43 @@ SORTTRACE_PAGECALL int sorttrace_showseed(const char* seed) {
     return 1;
 }
 
-SORTTRACE_PAGECALL void sorttrace_showrandom() {
+void sorttrace_showrandom() {
     current().showseed(sorttrace::clockseed());
 }
 
-SORTTRACE_PAGECALL int sorttrace_check(const char* input, std::size_t length) {
+int sorttrace_check(const char* input, std::size_t length) {
     return static_cast<int>(current().check(std::string_view(input, length)));
 }
 
-SORTTRACE_PAGECALL const char* sorttrace_message() {
+const char* sorttrace_message() {
     return current().message().c_str();
 }
 
-SORTTRACE_PAGECALL const char* sorttrace_note() {
+const char* sorttrace_note() {
     return current().note().c_str();
 }
 
-SORTTRACE_PAGECALL const char* sorttrace_explanation() {
+const char* sorttrace_explanation() {
     return current().explanation().c_str();
 }
 
-SORTTRACE_PAGECALL const char* sorttrace_values() {
+const char* sorttrace_values() {
     return current().values().c_str();
 }
 
-SORTTRACE_PAGECALL const char* sorttrace_title() {
+const char* sorttrace_title() {
     return current().title().c_str();
 }
 
-SORTTRACE_PAGECALL const char* sorttrace_text() {
+const char* sorttrace_text() {
     return current().text().c_str();
 }
 
-SORTTRACE_PAGECALL const char* sorttrace_fragment() {
+const char* sorttrace_fragment() {
     return current().fragment().c_str();
 }
 
-SORTTRACE_PAGECALL const char* sorttrace_style() {
+const char* sorttrace_style() {
     static const std::string style = sorttrace::pagestyle();
     return style.c_str();
 }

@@ -68,12 +68,7 @@ private:
 
 // The page's calls. Texts are UTF-8 and NUL-terminated; a returned text
 // stays valid until the next call that changes the run or the message.
-// Each is kept in the WebAssembly module's exports by SORTTRACE_PAGECALL.
-#ifdef __EMSCRIPTEN__
-#define SORTTRACE_PAGECALL __attribute__((used))
-#else
-#define SORTTRACE_PAGECALL
-#endif
+// The WebAssembly build exports each of them (CMakeLists.txt lists them).
 extern "C" {
 // Starts on a random array drawn as sorttrace draws it, from the clock.
 void sorttrace_start();
