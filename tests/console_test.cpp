@@ -26,7 +26,6 @@
 
 #include <atomic>
 #include <thread>
-#include <vector>
 #endif
 
 namespace sorttrace {

@@ -77,7 +77,7 @@ std::string visiblebyte(char byte) {
         (void)std::snprintf(hex.data(), hex.size(), "<0x%02X>", code);
         return hex.data();
     }
-    return std::string(1, byte);
+    return {byte};  // the byte itself, one character
 }
 
 std::string explanation(std::string_view input, std::string_view expected, std::size_t offset,
