@@ -146,6 +146,13 @@ std::string spaces(std::size_t count) {
     return count == 1 ? "a space" : std::to_string(count) + " spaces";
 }
 
+std::string quoted(std::string_view text) {
+    std::array<char, 48> buffer{};
+    std::string shown = "\"";
+    shown.append(visibletext(text, buffer)).append("\"");
+    return shown;
+}
+
 // What the input holds, in words: the text up to its first character that
 // is not printable, which is named.
 std::string described(std::string_view text) {
@@ -155,20 +162,12 @@ std::string described(std::string_view text) {
     if (!shown.empty() && shown.find_first_not_of(' ') == std::string_view::npos) {
         words = spaces(shown.size());
     } else if (!shown.empty()) {
-        std::array<char, 48> buffer{};
-        words.append("\"").append(visibletext(shown, buffer)).append("\"");
+        words = quoted(shown);
     }
     if (odd != text.end()) {
         words.append(words.empty() ? "" : " then ").append(unprintablename(text.substr(shown.size())));
     }
     return words;
-}
-
-std::string quoted(std::string_view text) {
-    std::array<char, 48> buffer{};
-    std::string shown = "\"";
-    shown.append(visibletext(text, buffer)).append("\"");
-    return shown;
 }
 
 checkresult notarun(std::string message) {
