@@ -47,7 +47,8 @@ bin="$work/root/usr/bin"
 [[ $(head -1 "$work/run.txt") == " testing quick sort " ]] || fail "sorttrace: no title line"
 "$bin/sorttrace-view" --check "$work/run.txt" || fail "sorttrace-view does not accept the packaged sorttrace's run"
 read -ra values < <(sed -n 2p "$golden/duplicates.txt")
-"$bin/sorttrace-replay" "${values[@]}" | cmp -s - "$golden/duplicates.txt" || fail "sorttrace-replay: not the golden run"
+"$bin/sorttrace-replay" "${values[@]}" >"$work/replay.txt" || fail "sorttrace-replay exited with $?"
+cmp -s "$work/replay.txt" "$golden/duplicates.txt" || fail "sorttrace-replay: not the golden run"
 [[ $("$bin/sorttrace-replay" --version) == "sorttrace-replay $version" ]] || fail "sorttrace-replay --version"
 [[ $("$bin/sorttrace-view" --version) == "sorttrace-view $version" ]] || fail "sorttrace-view --version"
 # The page the web build made: one whole HTML file, under 1 MB.
@@ -57,8 +58,11 @@ if [[ -f $webpage ]]; then
   (($(stat -c %s "$webpage") < 1024 * 1024)) || fail "sorttrace.html is over 1 MB"
   grep -q "'wasm-unsafe-eval'" "$webpage" || fail "sorttrace.html is not the web build's page"
 fi
-mandoc -T utf8 "$work/root/usr/share/man/man1/sorttrace-view.1" | grep -q "sorttrace-view" ||
-  fail "the sorttrace-view manual page does not render"
+# The whole rendering is read before it is searched: a reader that stops at its
+# first match would end the writer by SIGPIPE, which pipefail reports as a fault.
+manpage=$(mandoc -T utf8 "$work/root/usr/share/man/man1/sorttrace-view.1") ||
+  fail "mandoc cannot render the sorttrace-view manual page"
+[[ $manpage == *sorttrace-view* ]] || fail "the sorttrace-view manual page does not render"
 
 [[ -f $zip ]] || { echo "no zip at $zip"; exit 1; }
 entries=$(python3 -m zipfile -l "$zip" | awk 'NR > 1 {print $1}')

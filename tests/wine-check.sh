@@ -61,15 +61,17 @@ for name in ascending equal descending pivotlargest duplicates; do
   run "replay-$name" "$windows/sorttrace-replay.exe" "${values[@]}"
   expect "replay-$name" 0 ""
   check_crlf "$work/replay-$name.out"
-  tr -d '\r' <"$work/replay-$name.out" | cmp -s - "$golden/$name.txt" || fail "replay-$name: differs from the golden run"
+  tr -d '\r' <"$work/replay-$name.out" >"$work/replay-$name.lf"
+  cmp -s "$work/replay-$name.lf" "$golden/$name.txt" || fail "replay-$name: differs from the golden run"
 done
 
 # The view checks a run saved on Windows, CR LF line ends and all, and writes its page.
 for name in pivotlargest duplicates; do
   run "view-$name" "$windows/sorttrace-view.exe" "$work/replay-$name.out"
   expect "view-$name" 0 ""
-  tr -d '\r' <"$work/view-$name.out" | cmp -s - <("$linux/sorttrace-view" "$golden/$name.txt") ||
-    fail "view-$name: the page differs from the Linux build's"
+  tr -d '\r' <"$work/view-$name.out" >"$work/view-$name.lf"
+  "$linux/sorttrace-view" "$golden/$name.txt" >"$work/view-$name.linux"
+  cmp -s "$work/view-$name.lf" "$work/view-$name.linux" || fail "view-$name: the page differs from the Linux build's"
 done
 sed '5s/ 250 / 249 /' "$golden/pivotlargest.txt" >"$work/changed.txt"
 run view-changed "$windows/sorttrace-view.exe" --check "$work/changed.txt"
