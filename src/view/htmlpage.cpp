@@ -215,14 +215,22 @@ std::string predictrow(const splitstep& split, int step) {
                     : number(below) + (below == 1 ? " element" : " elements") + " of the range " +
                           (below == 1 ? "is" : "are") + " below " + pivot +
                           " and stand to its left, the others to its right.");
+    // Why the pivot lands where it does, for the step mode's word on a wrong prediction.
+    const std::string first = number(split.first);
+    const std::string why =
+        below == 0 ? "no element of the range is below " + pivot +
+                         ", so it stays where it stood, at the range's first position " + first
+                   : (below == 1 ? "1 element of the range is" : number(below) + " elements of the range are") +
+                         " below " + pivot + ", so it lands " + number(below) + (below == 1 ? " place" : " places") +
+                         " after the range's first position " + first + ", at " + number(split.splitIndex);
     const std::string details =
         tag("summary", "", escape("Predict: where will the pivot " + pivot + " land? Open for the answer.")) +
         tag("p", "", escape(answer));
     const std::string attributes =
         attribute("class", "step predict") + " " + attribute("data-step", number(step)) + " " +
-        attribute("data-first", number(split.first)) + " " + attribute("data-last", number(split.last)) +
-        " " + attribute("data-pivot", pivot) + " " + attribute("data-land", number(split.splitIndex)) + " " +
-        attribute("data-outline", "1");
+        attribute("data-first", first) + " " + attribute("data-last", number(split.last)) + " " +
+        attribute("data-pivot", pivot) + " " + attribute("data-land", number(split.splitIndex)) + " " +
+        attribute("data-why", why) + " " + attribute("data-outline", "1");
     return tag("tr", attributes,
                tag("td", attribute("colspan", number(columncount)), tag("details", "", details)));
 }

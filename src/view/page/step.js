@@ -153,20 +153,10 @@
     }
     if (!run.predictions.has(step)) {
       const land = Number(row.dataset.land);
-      const first = Number(row.dataset.first);
-      const pivot = row.dataset.pivot;
       run.predictions.set(step, position);
-      // The pivot lands after every element of the range below it.
-      const below = land - first;
-      const why = below === 0
-        ? 'no element of the range is below ' + pivot + ', so it stays where it stood, at the range\'s first position ' +
-          first
-        : (below === 1 ? '1 element of the range is' : below + ' elements of the range are') + ' below ' + pivot +
-          ', so it lands ' + below + (below === 1 ? ' place' : ' places') + ' after the range\'s first position ' +
-          first + ', at ' + land;
       const verdict = position === land
         ? ' Your prediction, ' + position + ', was right.'
-        : ' Your prediction, ' + position + ', was not right: ' + why + '.';
+        : ' Your prediction, ' + position + ', was not right: ' + row.dataset.why + '.';
       const result = run.results.get(step);
       const slot = result && result.querySelector('.verdict');
       if (slot) {
