@@ -1,6 +1,7 @@
 // The explanation of a departing trace: the input's bytes made visible and
 // the first difference marked in the input's lines and in the run's.
 #include "explainpage.h"
+#include "inputtext.h"
 
 #include <gtest/gtest.h>
 

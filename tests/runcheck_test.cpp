@@ -53,12 +53,16 @@ std::string withoutline(const std::string& text, int line) {
     return text.substr(0, start) + text.substr(text.find('\n', start) + 1);
 }
 
-std::string withcrlf(const std::string& text) {
-    std::string crlf;
+std::string withlineends(const std::string& text, const std::string& lineend) {
+    std::string changed;
     for (const char c : text) {
-        crlf += c == '\n' ? "\r\n" : std::string(1, c);
+        changed += c == '\n' ? lineend : std::string(1, c);
     }
-    return crlf;
+    return changed;
+}
+
+std::string withcrlf(const std::string& text) {
+    return withlineends(text, "\r\n");
 }
 
 const std::string none;
@@ -73,6 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         change{"Unchanged", [](const std::string& run) { return run; }, verdict::same, "", none},
         change{"CrLfLineEnds", withcrlf, verdict::same, "", none},
+        // Line ends of CR alone, or the CR CR LF of "\r\n" written through a
+        // text-mode stream: a run, read across them, that departs at the first.
+        change{"CrOnlyLineEnds", [](const std::string& run) { return withlineends(run, "\r"); },
+               verdict::departs, "line 1, column 21: the title line should end here, found a carriage return",
+               none},
+        change{"CrCrLfLineEnds", [](const std::string& run) { return withlineends(run, "\r\r\n"); },
+               verdict::departs, "line 1, column 21: the title line should end here, found a carriage return",
+               none},
         change{"SomeLinesCrLf",
                [](const std::string& run) {
                    return replaced(run, " diagnostic output from split\n",
@@ -176,18 +188,17 @@ INSTANTIATE_TEST_SUITE_P(
                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 5, found \"          "
                " 5\", 12 characters where fields are 11 wide",
                spacingnote},
-        change{"ShortLine",
-               [](const std::string& run) {
-                   return replaced(run, "\n          5        250", "\n          5\n        250");
-               },
-               verdict::departs,
-               "line 5, column 12: the a(left) field of pass 1 of split of 1..15 should be 250, found a line "
-               "end",
-               none},
+        change{
+            "ShortLine",
+            [](const std::string&
+                   run) { return replaced(run, "\n          5        250", "\n          5\n        250"); },
+            verdict::departs,
+            "line 5, column 12: the a(left) field of pass 1 of split of 1..15 should be 250, found a line "
+            "end",
+            none},
         change{"BlankField",
-               [](const std::string& run) {
-                   return replaced(run, "         45        200\n", "         45           \n");
-               },
+               [](const std::string&
+                      run) { return replaced(run, "         45        200\n", "         45           \n"); },
                verdict::departs,
                "line 5, column 53: the a(a'first) field of pass 1 of split of 1..15 should be 200, found 11 "
                "spaces",
@@ -413,6 +424,13 @@ INSTANTIATE_TEST_SUITE_P(
         notrun{"TitleWithoutLineEnd", " testing quick sort ", "the input ends before the array line, line 2"},
         notrun{"ShortArrayLine", title + "  200   17\n",
                "line 2 is not an array line: it has 10 characters, where 15 fields of 5 make 75"},
+        notrun{"ShortArrayLineOfWideDigits", title + "  \uFF12\uFF10\uFF10   17\n",
+               "line 2 is not an array line: it has 10 characters, where 15 fields of 5 make 75"},
+        notrun{"ShortArrayLineAfterCrLineEnds",
+               " testing quick sort \r  200   17\r diagnostic output from split\r",
+               "line 2 is not an array line: it has 10 characters, where 15 fields of 5 make 75"},
+        notrun{"TitleOnlyWithCrLineEnd", " testing quick sort \r\r",
+               "the input ends before the array line, line 2"},
         notrun{"ValueOutOfRange",
                title + "  200   17   93    5  251   61   17  140    8  199   33   76  120    2   45\n",
                "line 2 is not an array line: value 5 is outside 1 to 250: 251"},
@@ -429,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
                "line 2 is not an array line: it has 80 characters, where 15 fields of 5 make 75"},
         notrun{"Binary", title + arrayline + std::string("ab\0cd", 5),
                "the input is binary data: a NUL byte at line 3, column 3"},
-        notrun{"TooLarge", title + arrayline + std::string(inputlimit, ' '),
+        notrun{"TooLarge", title + arrayline + std::string(runsizelimit, ' '),
                "the input holds more than 1048576 bytes"}),
     [](const ::testing::TestParamInfo<notrun>& param) { return std::string(param.param.name); });
 

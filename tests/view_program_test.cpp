@@ -157,10 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
                               "--check and --explain do not go together: --check writes no page"}),
     [](const ::testing::TestParamInfo<trouble>& param) { return std::string(param.param.name); });
 
+// Status 1 means a run that departs, so a refused write of any output is 2.
 TEST(View, RefusedOutputIsTroubleToo) {
-    const outcome run = runprogram(view, {goldenrun}, outputto::fulldevice);
-    EXPECT_EQ(run.exitstatus, 2);
-    EXPECT_EQ(run.err, "sorttrace-view: output device error: No space left on device\n");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{goldenrun}, {"--explain", goldenrun}, {"--version"}, {"--help"}}) {
+        const outcome run = runprogram(view, arguments, outputto::fulldevice);
+        EXPECT_EQ(run.exitstatus, 2) << arguments.front();
+        EXPECT_EQ(run.err, "sorttrace-view: output device error: No space left on device\n")
+            << arguments.front();
+    }
 }
 
 TEST(View, HelpAndVersion) {

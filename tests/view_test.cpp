@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "capture.h"
+#include "html.h"
 #include "htmlpage.h"
+#include "marks.h"
 #include "pageassets.h"
 #include "runcheck.h"
 
@@ -244,9 +246,10 @@ TEST(Page, NumbersEveryStepInPageOrderWithThePromptBeforeItsPasses) {
     expected += " 43";
     EXPECT_EQ(stepnumbers(page), expected);
     EXPECT_NE(
-        page.find(R"(<tr class="step predict" data-step="1" data-first="1" data-last="15" data-pivot="1" )"
-                  R"(data-land="1" )"
-                  R"(data-why="no element of the range is below 1, so it stays where it stood, at the range&#39;s first position 1" data-outline="1">)"),
+        page.find(
+            R"(<tr class="step predict" data-step="1" data-first="1" data-last="15" data-pivot="1" )"
+            R"(data-land="1" )"
+            R"(data-why="no element of the range is below 1, so it stays where it stood, at the range&#39;s first position 1" data-outline="1">)"),
         std::string::npos);
     EXPECT_NE(page.find(R"(<tr class="step pass" data-step="2" data-outline="2 3 4 5">)"), std::string::npos);
     EXPECT_NE(page.find(R"(<tr class="step result" data-step="3" data-outline="7 8 9">)"), std::string::npos);

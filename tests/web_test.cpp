@@ -181,8 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
             "line 5, column 1: the left field of pass 1 of split of 1..15 should be 5, found a tab",
             "this line has a tab where the run has spaces: every field is right-aligned with spaces, "
             "in 11 characters in the trace and 5 on the array lines"},
+        // A carriage return that ends line 1 makes a run that departs there.
         changedtrace{"CarriageReturnEndingTheTitle", " testing quick sort \n", " testing quick sort \r",
-                     verdict::notarun, "line 1 is not the title line \" testing quick sort \"", none},
+                     verdict::departs,
+                     "line 1, column 21: the title line should end here, found a carriage return", none},
         changedtrace{"NotARun", " testing quick sort \n", "testing\n", verdict::notarun,
                      "line 1 is not the title line \" testing quick sort \"", none}),
     [](const ::testing::TestParamInfo<changedtrace>& param) { return std::string(param.param.name); });

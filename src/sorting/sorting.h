@@ -69,7 +69,9 @@ private:
 void swap(element& a, element& b) noexcept;
 
 // Sorts positions first to last into ascending order, writing a trace of
-// every partition pass and every partition result to standard output.
+// every partition pass and every partition result through the console
+// layer: to its current sink, standard output unless a scoped output guard
+// (console.h) has put another in its place.
 // A range of fewer than two positions is left alone and writes nothing.
 void quicksort(elementarray& a, int first, int last);
 

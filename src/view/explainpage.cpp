@@ -1,26 +1,13 @@
 #include "explainpage.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
-
-#include "htmlpage.h"
+#include "html.h"
+#include "inputtext.h"
 
 namespace sorttrace {
 namespace {
 
 // How many lines stand before and after the line of the first difference.
 constexpr std::size_t context = 3;
-
-// The offset where line (0-based) of text starts; text.size() past its end.
-std::size_t linestart(std::string_view text, std::size_t line) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line && start < text.size(); ++i) {
-        const std::size_t end = text.find('\n', start);
-        start = end == std::string_view::npos ? text.size() : end + 1;
-    }
-    return start;
-}
 
 std::string marked(std::string_view html) {
     return "<mark>" + std::string(html) + "</mark>";  // inline: no line end inside the pre
@@ -30,10 +17,9 @@ std::string marked(std::string_view html) {
 // made visible, "↵" for its line end, and "(end)" where the text
 // stops; the line holding offset gets "▶" and the byte at offset is marked.
 std::string lines(std::string_view text, std::size_t first, std::size_t last, std::size_t offset) {
-    const auto markedline = static_cast<std::size_t>(std::count(
-        text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
+    const std::size_t markedline = linesbefore(text, offset);
     std::string html;
-    std::size_t at = linestart(text, first);
+    std::size_t at = startoflinenumber(text, first);
     for (std::size_t line = first; line <= last && at <= text.size(); ++line) {
         std::string shown;
         for (; at < text.size() && text[at] != '\n'; ++at) {
@@ -54,36 +40,9 @@ std::string lines(std::string_view text, std::size_t first, std::size_t last, st
 
 }  // namespace
 
-std::string visiblebyte(char byte) {
-    const auto code = static_cast<unsigned char>(byte);
-    switch (code) {
-        case ' ':
-            return "\u00b7";
-        case '\t':
-            return "\u21e5";
-        case '\r':
-            return "<CR>";
-        case '\0':
-            return "<NUL>";
-        case 0x1b:
-            return "<ESC>";
-        case 0x7f:
-            return "<DEL>";
-        default:
-            break;
-    }
-    if (code < 0x20 || code > 0x7f) {
-        std::array<char, 8> hex{};
-        (void)std::snprintf(hex.data(), hex.size(), "<0x%02X>", code);
-        return hex.data();
-    }
-    return {byte};  // the byte itself, one character
-}
-
 std::string explanation(std::string_view input, std::string_view expected, std::size_t offset,
                         std::string_view message, std::string_view note) {
-    const auto line = static_cast<std::size_t>(std::count(
-        input.begin(), input.begin() + static_cast<std::ptrdiff_t>(std::min(offset, input.size())), '\n'));
+    const std::size_t line = linesbefore(input, offset);
     const std::size_t first = line > context ? line - context : 0;
     const std::size_t last = line + context;
 

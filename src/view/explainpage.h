@@ -10,12 +10,6 @@
 
 namespace sorttrace {
 
-// One byte of outside text as something a reader can see: a space as a
-// middle dot, a tab as an arrow to a bar, a carriage return, NUL, escape or
-// delete by its short name (<CR>), any other byte outside printable ASCII as
-// its hex value (<0xEF>).
-std::string visiblebyte(char byte);
-
 // A section for the page: the message and its note, then lines of input and
 // of expected (the two texts agree before offset) around the line holding
 // offset, each byte made visible and escaped, the byte at offset marked.

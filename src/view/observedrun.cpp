@@ -1,7 +1,9 @@
 #include "observedrun.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -48,10 +50,6 @@ bool isline(std::string_view written, std::string_view text) {
     return written.size() == text.size() + 1 && written.starts_with(text) && written.ends_with('\n');
 }
 
-std::string rangename(int first, int last) {
-    return "split of " + std::to_string(first) + ".." + std::to_string(last);
-}
-
 // Reads the recorded operations in the order the quick sort test makes them,
 // naming the place of each and collecting the numbers of the trace.
 class tracereader {
@@ -66,10 +64,13 @@ public:
         return std::string_view(recorded_.text).substr(op.offset, op.length);
     }
 
-    const operation& text(std::string what) { return take(std::move(what), false); }
+    // Takes the next operation as fixed text or a line end.
+    const operation& text(place what) { return take(what); }
 
-    int field(std::string what) {
-        const operation& op = take(std::move(what), true);
+    // Takes the next operation as an integer field and reads its value.
+    int number(place what) {
+        assert(what.isnumber());
+        const operation& op = take(what);
         std::string_view digits = std::string_view(recorded_.text).substr(op.offset, op.length);
         digits.remove_prefix(digits.find_first_not_of(' '));
         int value = 0;
@@ -79,10 +80,12 @@ public:
     }
 
 private:
-    const operation& take(std::string what, bool number) {
+    const operation& take(place what) {
         assert(next_ < recorded_.operations.size());
         const operation& op = recorded_.operations[next_++];
-        run_.places.push_back({op.offset, op.length, std::move(what), number});
+        what.offset = op.offset;
+        what.length = op.length;
+        run_.places.push_back(what);
         return op;
     }
 
@@ -103,26 +106,48 @@ int exchangepartner(const passstep& pass, const elementarray& next) {
     return pass.left;
 }
 
-void readpasses(tracereader& in, splitstep& split, const std::string& name) {
+place at(part line, field number = field::none) {
+    place where;
+    where.line = line;
+    where.number = number;
+    return where;
+}
+
+// A line of pass number pass, or one of its fields, in the split at index
+// split; pass 0 stands for the split's partition result.
+place inpass(part line, std::size_t split, int pass, field number = field::none) {
+    place where = at(line, number);
+    where.split = split;
+    where.pass = pass;
+    return where;
+}
+
+place elementat(part line, int position) {
+    place where = at(line, field::element);
+    where.position = position;
+    return where;
+}
+
+void readpasses(tracereader& in, splitstep& split, std::size_t index) {
     while (isline(in.upcoming(), tracewords::splitheading)) {
-        const std::string of = " of pass " + std::to_string(split.passes.size() + 1) + " of " + name;
-        const operation& heading = in.text("the first heading" + of);
+        const int number = static_cast<int>(split.passes.size()) + 1;
+        const operation& heading = in.text(inpass(part::passheading, index, number));
         if (!split.passes.empty()) {
             // Only a pass that exchanged is followed by another; the left scan moves nothing.
             passstep& previous = split.passes.back();
             previous.exchanges = true;
             previous.rightstop = exchangepartner(previous, heading.state);
         }
-        in.text("the column headings" + of);
+        in.text(inpass(part::passcolumns, index, number));
         passstep pass;
         // After an exchange left steps on by one before the next left scan.
         pass.leftstart = split.passes.empty() ? split.first + 1 : split.passes.back().left + 1;
-        pass.left = in.field("the left field" + of);
-        pass.aleft = in.field("the a(left) field" + of);
-        pass.right = in.field("the right field" + of);
-        pass.aright = in.field("the a(right) field" + of);
-        pass.pivot = in.field("the a(a'first) field" + of);
-        pass.state = in.text("the line end" + of).state;
+        pass.left = in.number(inpass(part::passline, index, number, field::left));
+        pass.aleft = in.number(inpass(part::passline, index, number, field::aleft));
+        pass.right = in.number(inpass(part::passline, index, number, field::right));
+        pass.aright = in.number(inpass(part::passline, index, number, field::aright));
+        pass.pivot = in.number(inpass(part::passline, index, number, field::pivot));
+        pass.state = in.text(inpass(part::passline, index, number)).state;
         split.passes.push_back(pass);
     }
 }
@@ -157,11 +182,11 @@ observedrun observe(const elementarray& initial) {
     run.initial = initial;
     run.sorted = a;
     tracereader in(recorded, run);
-    in.text("the title line");
+    in.text(at(part::title));
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        in.field("element " + std::to_string(position) + " of the initial array line");
+        in.number(elementat(part::initialarray, position));
     }
-    in.text("the line end of the initial array line");
+    in.text(at(part::initialarray));
 
     std::vector<std::pair<int, int>> pending{{elementarray::first, elementarray::last}};
     std::vector<bool> settled(elementarray::last + 1, false);
@@ -171,14 +196,14 @@ observedrun observe(const elementarray& initial) {
         std::tie(split.first, split.last) = pending.back();
         pending.pop_back();
         split.settledbefore = settled;
-        const std::string name = rangename(split.first, split.last);
-        readpasses(in, split, name);
+        const std::size_t index = run.splits.size();
+        readpasses(in, split, index);
         split.pivot = split.passes.front().pivot;
-        split.result = in.text("the empty line before the result of " + name).state;
-        in.text("the first heading of the result of " + name);
-        in.text("the column headings of the result of " + name);
-        split.splitIndex = in.field("the splitIndex field of the result of " + name);
-        in.field("the a(splitIndex) field of the result of " + name);
+        split.result = in.text(inpass(part::resultblank, index, 0)).state;
+        in.text(inpass(part::resultheading, index, 0));
+        in.text(inpass(part::resultcolumns, index, 0));
+        split.splitIndex = in.number(inpass(part::resultline, index, 0, field::splitIndex));
+        in.number(inpass(part::resultline, index, 0, field::asplitIndex));
         passstep& last = split.passes.back();
         last.rightstop = split.splitIndex;
         queueparts(pending, settled, split.first, split.last, split.splitIndex);
@@ -187,12 +212,18 @@ observedrun observe(const elementarray& initial) {
     }
 
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        in.field("element " + std::to_string(position) + " of the sorted array line");
+        in.number(elementat(part::sortedarray, position));
     }
-    in.text("the line end after the sorted array");
+    in.text(at(part::sortedarray));
     assert(in.upcoming().empty());
     run.text = std::move(recorded.text);
     return run;
+}
+
+const place& placeat(const observedrun& run, std::size_t offset) {
+    assert(offset < run.text.size());
+    return *std::prev(std::upper_bound(run.places.begin(), run.places.end(), offset,
+                                       [](std::size_t o, const place& p) { return o < p.offset; }));
 }
 
 }  // namespace sorttrace

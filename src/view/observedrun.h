@@ -5,6 +5,7 @@
 #define SORTTRACE_OBSERVEDRUN_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,45 @@ struct splitstep {
     std::vector<bool> settledafter;
 };
 
-// A stretch of the run's text and what it is, in words.
+// The lines of a run, in the order they come.
+enum class part : std::uint8_t {
+    title,          // " testing quick sort "
+    initialarray,   // the initial array: its elements and its line end
+    passheading,    // the first heading of a pass
+    passcolumns,    // the column headings of a pass
+    passline,       // the five numbers of a pass and the line end
+    resultblank,    // the empty line before a partition result
+    resultheading,  // the first heading of a partition result
+    resultcolumns,  // the column headings of a partition result
+    resultline,     // splitIndex and a(splitIndex), the line left open
+    sortedarray,    // the sorted array: its elements and the final line end
+};
+
+// The integer fields of a run's lines.
+enum class field : std::uint8_t {
+    none,  // fixed text or a line end
+    element,
+    left,
+    aleft,
+    right,
+    aright,
+    pivot,
+    splitIndex,
+    asplitIndex,
+};
+
+// A stretch of the run's text and which part of the run it is: data, worded
+// only when a message names it.
 struct place {
     std::size_t offset = 0;
     std::size_t length = 0;
-    std::string what;     // "the left field of pass 2 of split of 1..15"
-    bool number = false;  // an integer field, as opposed to fixed text
+    part line = part::title;
+    field number = field::none;
+    int position = 0;       // an element's position, 1..15
+    std::size_t split = 0;  // a pass's or a result's split: its index in observedrun::splits
+    int pass = 0;           // a pass's number in its split, from 1
+
+    [[nodiscard]] bool isnumber() const { return number != field::none; }
 };
 
 struct observedrun {
@@ -58,6 +92,9 @@ struct observedrun {
 // Runs the project's own quick sort test on the array with its output
 // handed to a recorder instead of standard output.
 observedrun observe(const elementarray& initial);
+
+// The place of run's text that holds offset, which is inside the text.
+const place& placeat(const observedrun& run, std::size_t offset);
 
 }  // namespace sorttrace
 

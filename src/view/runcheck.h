@@ -12,7 +12,7 @@
 namespace sorttrace {
 
 // The largest input taken as a run; the deepest run is under 4 KiB.
-inline constexpr std::size_t inputlimit = 1 << 20;
+inline constexpr std::size_t runsizelimit = 1 << 20;
 
 enum class verdict {
     same = 0,     // byte for byte what the quick sort writes, CR before LF aside
@@ -27,11 +27,15 @@ struct checkresult {
     // about its cause; empty when the input is the same, is not a run, or
     // the difference shows nothing plain.
     std::string note;
-    observedrun run;  // the quick sort's own run for the input's array, unless notarun
+    std::string_view mistake;  // the stable name of the mistake the note tells, or empty
+    observedrun run;           // the quick sort's own run for the input's array, unless notarun
     // When the input departs: the input as it was compared, every CR before an
-    // LF removed, and the offset in it and in run.text where the two first differ.
+    // LF removed, the offset in it and in run.text where the two first differ,
+    // and the place of the run there (meaningless when the offset is the end
+    // of run.text: the input goes on after the run).
     std::string compared;
     std::size_t offset = 0;
+    place where;
 };
 
 checkresult checkrun(std::string_view input);

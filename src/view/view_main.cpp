@@ -11,6 +11,7 @@
 
 #include "console.h"
 #include "explainpage.h"
+#include "html.h"
 #include "htmlpage.h"
 #include "runcheck.h"
 
@@ -27,32 +28,40 @@ using namespace sorttrace;
 
 constexpr int trouble = static_cast<int>(verdict::notarun);
 
-void usage() {
-    textline("usage: sorttrace-view [--check | --explain] [FILE]");
-    textline("Reads the whole output of one run of sorttrace or sorttrace-replay from FILE, or from");
-    textline("standard input when FILE is absent or -, and checks that it is byte for byte what the");
-    textline("quick sort writes for the run's array (CR LF line ends are taken as LF). When it is,");
-    textline("writes an HTML page that shows the array at every pass and every partition result.");
-    textline("  --check    check only, write no page");
-    textline("  --explain  for a run that departs, also write a page that shows the input's lines");
-    textline("             beside the run's, the first difference marked, and the run expected");
-    textline("  --help     show this text");
-    textline("  --version  show the version");
-    textline("Exit status: 0 the run is the quick sort's own; 1 it departs from it, and standard");
-    textline("error names the first difference, and a second line may note its likely cause; 2 the");
-    textline("input is not a run or cannot be read, or the page cannot be written.");
-}
+constexpr std::string_view usage =
+    "usage: sorttrace-view [--check | --explain] [FILE]\n"
+    "Reads the whole output of one run of sorttrace or sorttrace-replay from FILE, or from\n"
+    "standard input when FILE is absent or -, and checks that it is byte for byte what the\n"
+    "quick sort writes for the run's array (CR LF line ends are taken as LF). When it is,\n"
+    "writes an HTML page that shows the array at every pass and every partition result.\n"
+    "  --check    check only, write no page\n"
+    "  --explain  for a run that departs, also write a page that shows the input's lines\n"
+    "             beside the run's, the first difference marked, and the run expected\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n"
+    "Exit status: 0 the run is the quick sort's own; 1 it departs from it, and standard\n"
+    "error names the first difference, and a second line may note its likely cause; 2 the\n"
+    "input is not a run or cannot be read, or the page cannot be written.\n";
 
 int refuse(std::string_view why, std::string_view detail = {}) {
     reportline(why, detail);
     return trouble;
 }
 
+// Writes text to standard output in one write. Any refused write is trouble
+// here, status 1 being the verdict on a run that departs.
+int writeout(std::string_view text, int status) {
+    if (const int error = standardoutput().write(text); error != 0) {
+        return refuse("output device error: ", std::strerror(error));
+    }
+    return status;
+}
+
 // Reads the whole stream, up to one byte past the limit so that a longer
 // input is seen as too long. Returns 0 or the error number of a failed read.
 int readall(std::FILE* stream, std::string& text) {
     std::string chunk(1 << 16, '\0');
-    while (text.size() <= inputlimit) {
+    while (text.size() <= runsizelimit) {
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), stream);
         text.append(chunk, 0, got);
         if (got < chunk.size()) {
@@ -71,12 +80,10 @@ int main(int argc, char** argv) {
     const char* path = nullptr;
     for (const std::string_view argument : arguments) {
         if (argument == "--help" || argument == "-h") {
-            usage();
-            return 0;
+            return writeout(usage, 0);
         }
         if (argument == "--version") {
-            textline("sorttrace-view " SORTTRACE_VERSION);
-            return 0;
+            return writeout("sorttrace-view " SORTTRACE_VERSION "\n", 0);
         }
         if (argument == "--check") {
             checkonly = true;
@@ -135,8 +142,5 @@ int main(int argc, char** argv) {
             : htmlpage(result.run, explanation(result.compared, result.run.text, result.offset,
                                                result.message, result.note) +
                                        tag("h2", "", "The quick sort's run, step by step"));
-    if (const int error = standardoutput().write(page); error != 0) {
-        return refuse("output device error: ", std::strerror(error));
-    }
-    return static_cast<int>(result.outcome);
+    return writeout(page, static_cast<int>(result.outcome));
 }

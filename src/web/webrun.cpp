@@ -10,7 +10,9 @@
 #include "arrayinput.h"
 #include "driver.h"
 #include "explainpage.h"
+#include "html.h"
 #include "htmlpage.h"
+#include "lessonwords.h"
 
 namespace sorttrace {
 webrun::webrun(const elementarray& initial) {

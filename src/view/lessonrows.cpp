@@ -1,0 +1,73 @@
+#include "lessonrows.h"
+
+namespace sorttrace {
+namespace {
+
+markset& at(rowmarks& marks, int position) {
+    return marks[static_cast<std::size_t>(position)];
+}
+
+rowmarks rangemarks(const splitstep& split, const std::vector<bool>& settled) {
+    rowmarks marks{};
+    for (int position = elementarray::first; position <= elementarray::last; ++position) {
+        at(marks, position).set(mark::outside, position < split.first || position > split.last);
+        at(marks, position).set(mark::settled, settled[static_cast<std::size_t>(position)]);
+    }
+    return marks;
+}
+
+rowmarks passmarks(const splitstep& split, const passstep& pass) {
+    rowmarks marks = rangemarks(split, split.settledbefore);
+    at(marks, split.first).set(mark::pivot);
+    for (int position = pass.leftstart; position < pass.left; ++position) {
+        at(marks, position).set(mark::leftpass);
+    }
+    at(marks, pass.left).set(mark::left);
+    at(marks, pass.right).set(mark::right);
+    for (int position = pass.rightstop + 1; position <= pass.right; ++position) {
+        at(marks, position).set(mark::rightpass);
+    }
+    // Once the scans have crossed the right scan does not run, so it stops nowhere.
+    at(marks, pass.rightstop).set(mark::rightstop, pass.left <= pass.right);
+    if (pass.exchanges) {
+        at(marks, pass.left).set(mark::swap);
+        at(marks, pass.rightstop).set(mark::swap);
+    }
+    return marks;
+}
+
+rowmarks resultmarks(const splitstep& split) {
+    rowmarks marks = rangemarks(split, split.settledafter);
+    at(marks, split.splitIndex).set(mark::pivot);
+    if (split.splitIndex != split.first) {
+        at(marks, split.splitIndex).set(mark::swap);
+        at(marks, split.first).set(mark::swap);
+    }
+    return marks;
+}
+
+}  // namespace
+
+std::vector<lessonrow> lessonrows(const observedrun& run) {
+    std::vector<lessonrow> rows;
+    int step = 0;
+    rows.push_back({rowkind::initial, step++, nullptr, nullptr, 0, "", run.initial, {}});
+    for (const splitstep& split : run.splits) {
+        rows.push_back({rowkind::predict, step++, &split, nullptr, 0, "1", split.passes.front().state, {}});
+        int number = 0;
+        for (const passstep& pass : split.passes) {
+            rows.push_back({rowkind::pass, step++, &split, &pass, ++number,
+                            pass.exchanges ? "2 3 4 5 6" : "2 3 4 5", pass.state, passmarks(split, pass)});
+        }
+        rows.push_back(
+            {rowkind::result, step++, &split, nullptr, 0, "7 8 9", split.result, resultmarks(split)});
+    }
+    rowmarks done{};
+    for (int position = elementarray::first; position <= elementarray::last; ++position) {
+        at(done, position).set(mark::settled);
+    }
+    rows.push_back({rowkind::sorted, step, nullptr, nullptr, 0, "", run.sorted, done});
+    return rows;
+}
+
+}  // namespace sorttrace

@@ -1,0 +1,41 @@
+// The lesson as data: one row per step of the run (the initial array, each
+// split's prediction prompt, its passes and its result, the sorted array),
+// each with the array as it stands and the marks of every cell. The words and
+// the HTML are made from these rows elsewhere.
+#ifndef SORTTRACE_LESSONROWS_H
+#define SORTTRACE_LESSONROWS_H
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "marks.h"
+#include "observedrun.h"
+
+namespace sorttrace {
+
+// Where a left scan that runs past position 15 stands.
+inline constexpr int pastend = elementarray::last + 1;
+
+// The marks of positions 1 to 15 and of the column past them; index 0 unused.
+using rowmarks = std::array<markset, pastend + 1>;
+
+enum class rowkind { initial, predict, pass, result, sorted };
+
+struct lessonrow {
+    rowkind kind = rowkind::initial;
+    int step = 0;                      // its number in the step mode, from 0
+    const splitstep* split = nullptr;  // the split of a prompt, a pass or a result
+    const passstep* pass = nullptr;    // the pass of a pass row
+    int passnumber = 0;                // from 1, in a pass row
+    std::string_view outline;          // the outline's parts the row comes from, as "2 3 4"
+    elementarray values;               // the array as it stands at this step
+    rowmarks marks{};
+};
+
+// Every row of the run's lesson, in step order; the rows point into run.
+std::vector<lessonrow> lessonrows(const observedrun& run);
+
+}  // namespace sorttrace
+
+#endif

@@ -1,0 +1,193 @@
+#include "lessonwords.h"
+
+namespace sorttrace {
+namespace {
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+// What the left scan did in this pass, in words.
+std::string leftsentence(const splitstep& split, const passstep& pass) {
+    const std::string pivot = number(split.pivot);
+    const std::string from = number(pass.leftstart);
+    const std::string to = number(pass.left);
+    if (pass.leftstart > pass.right) {
+        return "left stands at " + to + ", already past right at " + number(pass.right) +
+               ": the exchange's step put it there";
+    }
+    if (pass.left > split.last) {
+        return "left moves up from " + from + " past the end of the range to " + to +
+               ", where the range has no element: the trace shows 0 for it";
+    }
+    if (pass.left > pass.right) {
+        return "left moves up from " + from + " past right to " + to + ": the elements it passes are below " +
+               pivot;
+    }
+    const std::string stop = number(pass.aleft) + " is not below " + pivot;
+    if (pass.left == pass.leftstart) {
+        return "left stays at " + to + ": " + stop;
+    }
+    return "left moves up from " + from + " to " + to + ": " + stop;
+}
+
+// What the right scan did, and how the pass ends.
+std::string rightsentence(const splitstep& split, const passstep& pass) {
+    const std::string pivot = number(split.pivot);
+    const std::string from = number(pass.right);
+    const std::string to = number(pass.rightstop);
+    if (pass.exchanges) {
+        const std::string stop = number(pass.state[pass.rightstop].value()) + " is below " + pivot;
+        const std::string moved = pass.rightstop == pass.right
+                                      ? "right stays at " + from
+                                      : "right moves down from " + from + " to " + to;
+        return moved + ": " + stop + "; they are exchanged; left moves on to " + number(pass.left + 1) +
+               " and right to " + number(pass.rightstop - 1);
+    }
+    if (pass.left > pass.right) {
+        return "right stays at " + from + ": the scans have already crossed, so the pass ends";
+    }
+    return "right moves down from " + from + " past left to " + to +
+           ": the scans have crossed, so the pass ends";
+}
+
+std::string resultsentence(const splitstep& split) {
+    std::string say = number(split.pivot) + " is in its final place, position " + number(split.splitIndex);
+    if (split.splitIndex != split.first) {
+        say += ", exchanged with the " + number(split.result[split.first].value()) + " that stood there";
+    } else {
+        say += ", where it stood";
+    }
+    // The parts of one position this result makes need no split of their own.
+    if (split.splitIndex - 1 == split.first) {
+        say += "; position " + number(split.first) + " is a part of one position, so it is settled too";
+    }
+    if (split.splitIndex + 1 == split.last) {
+        say += "; position " + number(split.last) + " is a part of one position, so it is settled too";
+    }
+    return say;
+}
+
+}  // namespace
+
+std::string pagetitle(const observedrun& run) {
+    std::string title = "Quick sort of";
+    for (const element value : run.initial) {
+        title.append(" ").append(number(value.value()));
+    }
+    return title;
+}
+
+std::string splitname(int first, int last) {
+    return "split of " + number(first) + ".." + number(last);
+}
+
+std::string splitheading(const splitstep& split) {
+    return splitname(split.first, split.last) + ", pivot " + number(split.pivot);
+}
+
+std::string rowheader(const lessonrow& row) {
+    switch (row.kind) {
+        case rowkind::initial:
+            return "initial array";
+        case rowkind::pass:
+            return "pass " + number(row.passnumber);
+        case rowkind::result:
+            return "result";
+        case rowkind::sorted:
+            return "sorted array";
+        case rowkind::predict:
+            break;
+    }
+    return "predict";
+}
+
+std::string rownumbers(const lessonrow& row) {
+    if (row.kind == rowkind::pass) {
+        const passstep& pass = *row.pass;
+        return number(pass.left) + " " + number(pass.aleft) + " " + number(pass.right) + " " +
+               number(pass.aright) + " " + number(pass.pivot);
+    }
+    if (row.kind == rowkind::result) {
+        return number(row.split->splitIndex) + " " + number(row.split->pivot);
+    }
+    return {};
+}
+
+std::string rowsentence(const lessonrow& row) {
+    switch (row.kind) {
+        case rowkind::initial:
+            return "the array the run starts with";
+        case rowkind::pass:
+            return leftsentence(*row.split, *row.pass) + "; " + rightsentence(*row.split, *row.pass);
+        case rowkind::result:
+            return resultsentence(*row.split);
+        case rowkind::sorted:
+            return "every element is settled";
+        case rowkind::predict:
+            break;
+    }
+    return predictquestion(*row.split);
+}
+
+std::string predictquestion(const splitstep& split) {
+    return "Predict: where will the pivot " + number(split.pivot) + " land? Open for the answer.";
+}
+
+std::string predictanswer(const splitstep& split) {
+    const std::string pivot = number(split.pivot);
+    const int below = split.splitIndex - split.first;
+    return "At position " + number(split.splitIndex) + ": " +
+           (below == 0
+                ? "no element of the range is below " + pivot + ", so all the others stand to its right."
+                : number(below) + (below == 1 ? " element" : " elements") + " of the range " +
+                      (below == 1 ? "is" : "are") + " below " + pivot +
+                      " and stand to its left, the others to its right.");
+}
+
+std::string predictreason(const splitstep& split) {
+    const std::string pivot = number(split.pivot);
+    const std::string first = number(split.first);
+    const int below = split.splitIndex - split.first;
+    if (below == 0) {
+        return "no element of the range is below " + pivot +
+               ", so it stays where it stood, at the range's first position " + first;
+    }
+    return (below == 1 ? "1 element of the range is" : number(below) + " elements of the range are") +
+           " below " + pivot + ", so it lands " + number(below) + (below == 1 ? " place" : " places") +
+           " after the range's first position " + first + ", at " + number(split.splitIndex);
+}
+
+const std::string_view introduction =
+    "Each row shows the 15 positions of the array as they stand when the quick sort writes that line of its "
+    "trace. Every split partitions its range around its first element, the pivot. In each pass the left scan "
+    "moves up past smaller elements and the right scan down past the others; where they stop before "
+    "crossing, "
+    "the two elements are exchanged, and left then moves up one place and right down one before the next "
+    "pass "
+    "begins. The trace column repeats the pass's five numbers: left, the element at left, right, the element "
+    "at right, and a(a'first), the pivot: the element at the first position of the split's range.";
+
+const std::string_view pastendmeaning = "past position 15: a left scan that runs past the array stands here";
+
+const std::string_view tracecolumn = "trace: left, a(left), right, a(right), a(a'first) = the pivot";
+
+const std::string_view tablecaption = "The array at every step of the quick sort";
+
+const std::string_view outlinelabel = "What the quick sort does";
+
+const std::array<std::string_view, 9> outlineparts{
+    "Split a range: its first element is the pivot; left starts just after it, right at the range's end.",
+    "Left scan: left moves up while its element is below the pivot.",
+    "Write the pass trace: left, a(left), right, a(right) and the pivot.",
+    "Right scan: right moves down while its element is not below the pivot, as long as it is not past left.",
+    "Crossed? If left is past right, the passes end.",
+    "Otherwise exchange the elements at left and right, move left up one and right down one, and start the "
+    "next pass.",
+    "Final exchange: the pivot changes places with the element at right, its final place, splitIndex.",
+    "Write splitIndex and the pivot.",
+    "Quick sort the part left of splitIndex completely, then the part right of it; a part of fewer than two "
+    "positions is already sorted.",
+};
+
+}  // namespace sorttrace

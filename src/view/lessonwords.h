@@ -1,0 +1,50 @@
+// The lesson's words: every sentence the page says about a run, made from the
+// rows' data. The HTML around them is the page's business.
+#ifndef SORTTRACE_LESSONWORDS_H
+#define SORTTRACE_LESSONWORDS_H
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "lessonrows.h"
+#include "observedrun.h"
+
+namespace sorttrace {
+
+// "Quick sort of 200 17 ...": the page's title and heading for the run.
+std::string pagetitle(const observedrun& run);
+
+// "split of 3..15", as the checker and the page name a split.
+std::string splitname(int first, int last);
+
+// A split's heading: "split of 1..15, pivot 200".
+std::string splitheading(const splitstep& split);
+
+// The row's header cell: "initial array", "pass 2", "result", "sorted array".
+std::string rowheader(const lessonrow& row);
+
+// The row's trace numbers as the trace has them: a pass's five, a result's two.
+std::string rownumbers(const lessonrow& row);
+
+// What happens at the row's step, in a sentence.
+std::string rowsentence(const lessonrow& row);
+
+// A prediction prompt: its question, its answer, and why the pivot lands
+// where it does (the step mode's word on a wrong prediction).
+std::string predictquestion(const splitstep& split);
+std::string predictanswer(const splitstep& split);
+std::string predictreason(const splitstep& split);
+
+// The page's fixed words.
+extern const std::string_view introduction;
+extern const std::string_view pastendmeaning;
+extern const std::string_view tracecolumn;
+extern const std::string_view tablecaption;
+extern const std::string_view outlinelabel;
+// The quick sort in plain words, numbered from 1 as the rows' outline parts.
+extern const std::array<std::string_view, 9> outlineparts;
+
+}  // namespace sorttrace
+
+#endif
