@@ -8,38 +8,27 @@
 
 #include "capture.h"
 #include "driver.h"
+#include "goldenruns.h"
 #include "sorting.h"
 
 namespace sorttrace {
 namespace {
 
 using testsupport::capturestdout;
-using testsupport::readfile;
-
-struct goldenrun {
-    const char* name;
-    std::array<int, 15> values;
-    friend void PrintTo(const goldenrun& run, std::ostream* os) { *os << run.name; }
-};
+using testsupport::goldenfile;
+using testsupport::goldenrun;
+using testsupport::goldenruns;
 
 class WholeRun : public ::testing::TestWithParam<goldenrun> {};
 
 TEST_P(WholeRun, MatchesTheGoldenText) {
     elementarray a(GetParam().values);
     const std::string written = capturestdout([&] { testquicksort(a); });
-    EXPECT_EQ(written, readfile(std::string(SORTTRACE_GOLDEN_DIR "/") + GetParam().name + ".txt"));
+    EXPECT_EQ(written, goldenfile(GetParam().name + ".txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrays, WholeRun,
-    ::testing::Values(
-        goldenrun{"ascending", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
-        goldenrun{"equal", {42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42}},
-        goldenrun{"descending", {150, 140, 130, 120, 110, 100, 90, 80, 70, 60, 50, 40, 30, 20, 10}},
-        // The pivot 250 is the largest of its range: the left scan runs past the end.
-        goldenrun{"pivotlargest", {200, 17, 93, 5, 250, 61, 17, 140, 8, 199, 33, 76, 120, 2, 45}},
-        goldenrun{"duplicates", {88, 17, 203, 88, 5, 150, 17, 240, 88, 61, 1, 203, 99, 88, 30}}),
-    [](const ::testing::TestParamInfo<goldenrun>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arrays, WholeRun, ::testing::ValuesIn(goldenruns()),
+                         [](const ::testing::TestParamInfo<goldenrun>& param) { return param.param.name; });
 
 // Short ranges inside the array: the neighbours outside must not be touched.
 struct rangecase {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "capture.h"
+#include "goldenruns.h"
 #include "runprogram.h"
 
 namespace sorttrace::testsupport {
@@ -30,10 +31,10 @@ std::vector<std::string> words(const std::string& text) {
     return all;
 }
 
-class ReplayOfGoldenRun : public ::testing::TestWithParam<const char*> {};
+class ReplayOfGoldenRun : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReplayOfGoldenRun, WritesTheWholeRunFromArgumentsOrStandardInput) {
-    const std::string golden = readfile(std::string(SORTTRACE_GOLDEN_DIR "/") + GetParam() + ".txt");
+    const std::string golden = goldenfile(GetParam() + ".txt");
     const std::string line = arrayline(golden);
 
     const outcome fromarguments = runprogram(replay, words(line));
@@ -46,8 +47,8 @@ TEST_P(ReplayOfGoldenRun, WritesTheWholeRunFromArgumentsOrStandardInput) {
     EXPECT_EQ(frominput.out, golden);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrays, ReplayOfGoldenRun,
-                         ::testing::Values("ascending", "equal", "descending", "pivotlargest", "duplicates"));
+INSTANTIATE_TEST_SUITE_P(Arrays, ReplayOfGoldenRun, ::testing::ValuesIn(testsupport::goldenrunnames()),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 TEST(Replay, ReproducesARunFromItsArrayLineByteForByte) {
     for (int run = 0; run < 5; ++run) {

@@ -8,15 +8,16 @@
 #include <utility>
 
 #include "capture.h"
+#include "goldenruns.h"
 #include "runcheck.h"
 
 namespace sorttrace {
 namespace {
 
-using testsupport::readfile;
+using testsupport::goldenfile;
 
 std::string golden(const std::string& name) {
-    return readfile(std::string(SORTTRACE_GOLDEN_DIR "/") + name);
+    return goldenfile(name);
 }
 
 // Checker cases: the golden run with one change, the message that names it

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "capture.h"
+#include "goldenruns.h"
 #include "html.h"
 #include "htmlpage.h"
 #include "marks.h"
@@ -18,10 +19,10 @@
 namespace sorttrace {
 namespace {
 
-using testsupport::readfile;
+using testsupport::goldenfile;
 
 std::string golden(const std::string& name) {
-    return readfile(std::string(SORTTRACE_GOLDEN_DIR "/") + name);
+    return goldenfile(name);
 }
 
 std::string unescaped(std::string_view html) {
@@ -99,16 +100,16 @@ std::string pagerows(std::string_view page) {
     return rows;
 }
 
-class PageOfGoldenRun : public ::testing::TestWithParam<const char*> {};
+class PageOfGoldenRun : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PageOfGoldenRun, ShowsEveryStateWithItsMarksAndSentences) {
-    const checkresult result = checkrun(golden(std::string(GetParam()) + ".txt"));
+    const checkresult result = checkrun(golden(GetParam() + ".txt"));
     ASSERT_EQ(result.outcome, verdict::same) << result.message;
-    EXPECT_EQ(pagerows(htmlpage(result.run)), golden("view/" + std::string(GetParam()) + ".rows"));
+    EXPECT_EQ(pagerows(htmlpage(result.run)), golden("view/" + GetParam() + ".rows"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrays, PageOfGoldenRun,
-                         ::testing::Values("ascending", "equal", "descending", "pivotlargest", "duplicates"));
+INSTANTIATE_TEST_SUITE_P(Arrays, PageOfGoldenRun, ::testing::ValuesIn(testsupport::goldenrunnames()),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 // One row of a run's page, found by its split's heading and the row's header.
 std::string pagerow(const std::string& rows, const std::string& heading, const std::string& header) {
@@ -225,7 +226,12 @@ std::string stepnumbers(std::string_view page) {
         const std::string_view tag = page.substr(row, page.find('>', row) - row);
         const std::size_t at = tag.find("data-step=\"");
         const bool heading = tag.find("class=\"heading\"") != std::string_view::npos;
-        steps += (steps.empty() ? "" : " ") + std::string(heading ? "h" : "");
+        if (!steps.empty()) {
+            steps += ' ';
+        }
+        if (heading) {
+            steps += 'h';
+        }
         steps += at == std::string_view::npos
                      ? "-"
                      : std::string(tag.substr(at + 11, tag.find('"', at + 11) - at - 11));

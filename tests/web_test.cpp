@@ -10,14 +10,15 @@
 #include <string_view>
 
 #include "capture.h"
+#include "goldenruns.h"
 
 namespace sorttrace {
 namespace {
 
-using testsupport::readfile;
+using testsupport::goldenfile;
 
 std::string golden(const std::string& name) {
-    return readfile(std::string(SORTTRACE_GOLDEN_DIR "/") + name);
+    return goldenfile(name);
 }
 
 // The values of a run's array line, separated as given.
@@ -33,10 +34,10 @@ std::string arrayvalues(const std::string& run, std::string_view separator) {
 
 const elementarray ascending({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
 
-class WebRunOfGoldenRun : public ::testing::TestWithParam<const char*> {};
+class WebRunOfGoldenRun : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WebRunOfGoldenRun, ShowsTheReplaysTextAndTheViewsPageForTheValues) {
-    const std::string run = golden(std::string(GetParam()) + ".txt");
+    const std::string run = golden(GetParam() + ".txt");
     const std::string spaced = arrayvalues(run, " ");
     for (const std::string_view separator : {",", " ", ", ", "\t", " ,"}) {
         webrun web(ascending);
@@ -53,8 +54,8 @@ TEST_P(WebRunOfGoldenRun, ShowsTheReplaysTextAndTheViewsPageForTheValues) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrays, WebRunOfGoldenRun,
-                         ::testing::Values("ascending", "equal", "descending", "pivotlargest", "duplicates"));
+INSTANTIATE_TEST_SUITE_P(Arrays, WebRunOfGoldenRun, ::testing::ValuesIn(testsupport::goldenrunnames()),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 TEST(WebRun, TakesAnArrayLinePastedFromARun) {
     const std::string run = golden("duplicates.txt");

@@ -56,14 +56,15 @@ for attempt in 1 2 3; do
 done
 
 # The replay of the golden arrays.
-for name in ascending equal descending pivotlargest duplicates; do
-  read -ra values < <(sed -n 2p "$golden/$name.txt")
+while read -r name values; do
+  [[ -z $name || $name == '#'* ]] && continue
+  read -ra values <<<"$values"
   run "replay-$name" "$windows/sorttrace-replay.exe" "${values[@]}"
   expect "replay-$name" 0 ""
   check_crlf "$work/replay-$name.out"
   tr -d '\r' <"$work/replay-$name.out" >"$work/replay-$name.lf"
   cmp -s "$work/replay-$name.lf" "$golden/$name.txt" || fail "replay-$name: differs from the golden run"
-done
+done <"$golden/runs.txt"
 
 # The view checks a run saved on Windows, CR LF line ends and all, and writes its page.
 for name in pivotlargest duplicates; do

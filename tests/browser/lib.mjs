@@ -4,7 +4,7 @@
 //
 // Exports:
 //   buildDir()                 the build folder, from SORTTRACE_BUILD (default: build)
-//   goldenRuns()               [{ name, trace }] for the runs tests/golden/*.txt, sorted by name
+//   goldenRuns()               [{ name, trace }] for the runs listed in tests/golden/runs.txt
 //   makePage(name, trace)      runs BUILD/sorttrace-view on the trace file, writes
 //                              BUILD/browser/NAME.html and returns its path
 //   outDir()                   BUILD/browser, made if missing (pages, screenshots)
@@ -22,7 +22,7 @@
 //   horizontalOverflow(page)   how many px the page scrolls sideways (0 when it fits)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -44,10 +44,11 @@ export function outDir() {
 
 export function goldenRuns() {
   const golden = path.join(root, 'tests', 'golden');
-  return readdirSync(golden)
-    .filter((file) => file.endsWith('.txt') && file !== 'seeds.txt') // seeds.txt: seeds and arrays, not a run
-    .sort()
-    .map((file) => ({ name: file.slice(0, -4), trace: path.join(golden, file) }));
+  return readFileSync(path.join(golden, 'runs.txt'), 'utf8')
+    .split('\n')
+    .filter((line) => line !== '' && !line.startsWith('#'))
+    .map((line) => line.split(' ')[0])
+    .map((name) => ({ name, trace: path.join(golden, name + '.txt') }));
 }
 
 export function makePage(name, trace) {

@@ -19,7 +19,6 @@ slot 0 so that the code reads like the trace.
 import pathlib
 import sys
 
-GOLDEN_RUNS = ["ascending", "equal", "descending", "pivotlargest", "duplicates"]
 SIZE = 15
 PAST_END = SIZE + 1  # the past-end column, where left stands after running off position 15
 
@@ -189,9 +188,14 @@ def run_rows(array):
     return rows
 
 
-def golden_array(path):
-    """The array of a golden run: line 2 of its saved output."""
-    return [int(word) for word in path.read_text(encoding="utf-8").splitlines()[1].split()]
+def golden_runs(path):
+    """The golden runs listed in runs.txt: (name, array) in the list's order."""
+    runs = []
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            name, *values = line.split()
+            runs.append((name, [int(value) for value in values]))
+    return runs
 
 
 def main(arguments):
@@ -202,8 +206,7 @@ def main(arguments):
         print("\n".join(run_rows(array)))
         return
     here = pathlib.Path(__file__).resolve().parent
-    for name in GOLDEN_RUNS:
-        array = golden_array(here.parent / f"{name}.txt")
+    for name, array in golden_runs(here.parent / "runs.txt"):
         (here / f"{name}.rows").write_text("\n".join(run_rows(array)) + "\n", encoding="utf-8")
 
 
