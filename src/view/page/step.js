@@ -23,15 +23,30 @@
 
   const textentry = 'input, textarea, select, [contenteditable]:not([contenteditable="false"])';
 
-  // Decodes percent-escapes; a run of them that is not UTF-8 (a cut
-  // sequence, say) stays as written, so that a mangled link still opens.
+  function decoded(escapes) {
+    try {
+      return decodeURIComponent(escapes);
+    } catch {
+      return null;
+    }
+  }
+
+  // Decodes percent-escapes. One that is no part of a UTF-8 character (a
+  // cut sequence, a lone byte) stays as written, so that a mangled link
+  // still opens.
   function decode(text) {
     return text.replace(/(?:%[0-9a-f]{2})+/gi, (escapes) => {
-      try {
-        return decodeURIComponent(escapes);
-      } catch {
-        return escapes;
+      let out = '';
+      for (let at = 0; at < escapes.length;) {
+        // A character takes one to four bytes: the longest run here that decodes.
+        let bytes = Math.min(4, (escapes.length - at) / 3);
+        while (bytes > 0 && decoded(escapes.slice(at, at + 3 * bytes)) === null) {
+          bytes -= 1;
+        }
+        out += bytes > 0 ? decoded(escapes.slice(at, at + 3 * bytes)) : escapes.slice(at, at + 3);
+        at += 3 * Math.max(bytes, 1);
       }
+      return out;
     });
   }
 
