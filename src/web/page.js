@@ -23,33 +23,19 @@ const sorttracepage = (() => {
     }
   }
 
-  // The address holds #key=value&key=value: a= the run's values, step= a step of it.
-  function readaddress() {
-    const fields = new Map();
-    for (const pair of location.hash.replace(/^#/, '').split('&')) {
-      if (pair !== '') {
-        const equals = pair.indexOf('=');
-        const key = equals < 0 ? pair : pair.slice(0, equals);
-        const value = equals < 0 ? '' : pair.slice(equals + 1);
-        try {
-          fields.set(key, decodeURIComponent(value));
-        } catch {
-          fields.set(key, value);
-        }
-      }
-    }
-    return fields;
-  }
+  // The address, #a=values&step=N among other keys, is read, written and
+  // followed through the step script, which keeps the step there.
+  const address = window.sorttracesteps.address;
+  const current = () => text(Module._sorttrace_values);
 
-  function writeaddress(fields) {
-    const pairs = [];
-    for (const [key, value] of fields) {
-      pairs.push(key + '=' + encodeURIComponent(value).replace(/%2C/g, ','));
+  // Writes the run the module holds into the address as a=; the address's
+  // step stays only when it is a step of that run.
+  function nameaddress(keepstep) {
+    const changes = new Map([['a', current()]]);
+    if (!keepstep) {
+      changes.set('step', null);
     }
-    const hash = '#' + pairs.join('&');
-    if (location.hash !== hash) {
-      history.replaceState(null, '', hash);
-    }
+    address.write(changes);
   }
 
   function say(id, message, good) {
@@ -60,23 +46,19 @@ const sorttracepage = (() => {
 
   let drawn = null; // the values of the run on the page
 
-  // Draws the run the module holds, and the address that names it.
-  function drawrun() {
+  // Draws the run the module holds, and the address that names it; keepstep
+  // when the address's step is one of this run. By default that is when the
+  // address already names this run.
+  function drawrun(keepstep = address.read().get('a') === current()) {
     const run = byid('run');
-    if (text(Module._sorttrace_values) !== drawn) {
-      drawn = text(Module._sorttrace_values);
+    if (current() !== drawn) {
+      drawn = current();
       clearcheck();
     }
     run.innerHTML = text(Module._sorttrace_fragment);
     byid('trace').textContent = text(Module._sorttrace_text);
     document.title = text(Module._sorttrace_title);
-    const fields = readaddress();
-    const values = text(Module._sorttrace_values);
-    if (fields.get('a') !== values) {
-      fields.delete('step');
-    }
-    fields.delete('a');
-    writeaddress(new Map([['a', values], ...fields]));
+    nameaddress(keepstep);
     // The step mode takes the new table; it reads the step from the address.
     window.sorttracesteps.setup(run.querySelector('table.run'));
   }
@@ -91,17 +73,26 @@ const sorttracepage = (() => {
     return shown;
   }
 
-  // Opens the run the address names; a bad one leaves the run as it was, with the field's message.
-  function followaddress() {
-    const fields = readaddress();
+  // Opens the run the address names, at its step. An address that names no
+  // run is about the run shown (when there is one yet), and a bad one leaves
+  // the run as it was, with the field's message, from its first step. The
+  // run shown again is not drawn anew: the step mode alone follows the step.
+  function followaddress(fields) {
     const values = fields.get('a');
-    if (values === undefined || values === text(Module._sorttrace_values)) {
-      drawrun();
-      return;
+    let named; // the address names the run the module now holds
+    if (values === undefined) {
+      named = drawn !== null;
+    } else if (values === current()) {
+      named = true;
+    } else {
+      byid('values').value = values;
+      named = showvalues(values); // the same values in other words (spaces for commas) name the same run
     }
-    byid('values').value = values;
-    showvalues(values);  // a bad address keeps the run shown, with the field's message
-    drawrun();
+    if (named && current() === drawn) {
+      nameaddress(true);
+    } else {
+      drawrun(named);
+    }
   }
 
   // The checker's verdict: its message and note as sorttrace-view writes them
@@ -129,7 +120,7 @@ const sorttracepage = (() => {
     const blob = new Blob([byid('trace').textContent], { type: 'text/plain' });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
-    link.download = 'sorttrace-' + text(Module._sorttrace_values).replace(/,/g, '-') + '.txt';
+    link.download = 'sorttrace-' + current().replace(/,/g, '-') + '.txt';
     document.body.append(link);
     link.click();
     link.remove();
@@ -141,8 +132,8 @@ const sorttracepage = (() => {
     style.textContent = text(Module._sorttrace_style);
     document.head.append(style);
     Module._sorttrace_start();
-    followaddress();
-    addEventListener('hashchange', followaddress);
+    followaddress(address.read());
+    address.listen(followaddress);
     byid('own').addEventListener('submit', (event) => {
       event.preventDefault();
       if (showvalues(byid('values').value)) {

@@ -323,6 +323,11 @@ describe('the address', () => {
       ['#step=two', 0, '#step=0'],
       ['#a=200%2017&step=3&x', 3, '#a=200%2017&step=3&x'],
       ['#a=5', 0, '#a=5&step=0'],
+      // Escapes are read as what they stand for; the step is written back plainly, other keys as they were.
+      ['#step=%34', 4, '#step=4'],
+      ['#step=%20%36', 6, '#step=6'],
+      ['#x=%E0%A4&step=%35', 5, '#x=%E0%A4&step=5'],
+      ['#step=%E0%A4', 0, '#step=0'],
     ];
     for (const [hash, step, written] of cases) {
       const s = await session('descending', laptop, hash);
@@ -357,6 +362,66 @@ describe('the address', () => {
     await s.page.waitForFunction(() => location.hash !== '#step=500');
     const state = await snapshot(s.page);
     checkat(state, state.last);
+    assertClean(s);
+    await s.close();
+  });
+
+  test('a changed address with escapes, good or malformed, moves the page and leaves it working', async () => {
+    const s = await session('duplicates', laptop, '#step=2');
+    const changes = [
+      ['#step=%36', 6, '#step=6'],
+      ['#x=%E0&step=%33', 3, '#x=%E0&step=3'],
+      ['#step=%35&step=1', 5, '#step=5'],
+      ['#step=%E0%A4', 0, '#step=0'],
+    ];
+    for (const [hash, step, written] of changes) {
+      await s.page.evaluate((hash) => new Promise((resolve) => {
+        // Listeners run in the order they were added: this one after the page's.
+        addEventListener('hashchange', resolve, { once: true });
+        location.hash = hash;
+      }), hash);
+      const state = await snapshot(s.page);
+      assert.deepEqual(state.current, [step], `${hash} moves to step ${step}`);
+      assert.deepEqual(state.shown, range(0, step), hash);
+      assert.equal(state.hash, written, hash);
+    }
+    await s.page.keyboard.press('ArrowRight');
+    checkat(await snapshot(s.page), 1);
+    assertClean(s);
+    await s.close();
+  });
+
+  // The step script reads and writes the address for the web page's glue too.
+  test('the shared reader and writer of the address', async () => {
+    const s = await session('descending', laptop, '#step=0');
+    const reads = [
+      ['#a=88%2017%2C93&x&step=%34&step=9&k%65y=%E0%A4%41', [['a', '88 17,93'], ['x', ''], ['step', '4'], ['key', '%E0%A4A']]],
+      ['#%=100%&&b==&%C3%A9=%F0%9F%98%80', [['%', '100%'], ['b', '='], ['\u00e9', '\u{1f600}']]],
+      ['#', []],
+    ];
+    for (const [hash, fields] of reads) {
+      const read = await s.page.evaluate((hash) => {
+        history.replaceState(null, '', hash);
+        return [...window.sorttracesteps.address.read()];
+      }, hash);
+      assert.deepEqual(read, fields, hash);
+    }
+    const writes = [
+      ['#a=88%2017&x&step=%34', { step: '5' }, '#a=88%2017&x&step=5'],
+      ['#step=1&x=%E0%A4&a=5', [['a', '1,2 3'], ['step', null], ['new', '\u00e9&=']], '#x=%E0%A4&a=1,2%203&new=%C3%A9%26%3D'],
+      ['#step=1&step=2', { step: '3' }, '#step=3'],
+      ['#', { gone: null }, ''],
+    ];
+    const history = (await snapshot(s.page)).history;
+    for (const [hash, changes, written] of writes) {
+      const after = await s.page.evaluate(([hash, changes]) => {
+        history.replaceState(null, '', hash);
+        window.sorttracesteps.address.write(Array.isArray(changes) ? new Map(changes) : changes);
+        return location.hash;
+      }, [hash, changes]);
+      assert.equal(after, written, `${hash} with ${JSON.stringify(changes)}`);
+    }
+    assert.equal((await snapshot(s.page)).history, history, 'a write adds no history');
     assertClean(s);
     await s.close();
   });

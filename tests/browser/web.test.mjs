@@ -35,8 +35,9 @@ after(async () => {
 });
 
 // A page whose every request but the opening of a local file is refused and
-// counted, with its console's errors and warnings and its uncaught errors kept.
-async function open(address, viewport = { width: 1280, height: 800 }) {
+// counted, with its console's errors and warnings and its uncaught errors kept;
+// prepare, when given, runs in the page before any of its own scripts.
+async function open(address, viewport = { width: 1280, height: 800 }, prepare = null) {
   const context = await browser.newContext({ viewport, acceptDownloads: true });
   const refused = [];
   await context.route('**/*', (route) => {
@@ -55,6 +56,9 @@ async function open(address, viewport = { width: 1280, height: 800 }) {
     }
   });
   page.on('pageerror', (error) => problems.push(error.message));
+  if (prepare) {
+    await page.addInitScript(prepare);
+  }
   page.on('request', (request) => {
     if (!request.url().startsWith('file:') && !request.url().startsWith('blob:')) {
       refused.push(request.url().slice(0, 80));
@@ -117,6 +121,126 @@ test('a link with step= opens the run at that step, and the steps keep the run i
   });
   await page.waitForFunction(() => document.title === 'Quick sort of 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15');
   assert.equal(await current(), '0');
+  await done();
+});
+
+// Where the page stands: the current step, the address, the run's text and the field's message.
+function standing(page) {
+  return page.evaluate(() => ({
+    step: document.querySelector('tr.step.current')?.dataset.step,
+    hash: location.hash,
+    trace: document.querySelector('#trace').textContent,
+    message: document.querySelector('#values-message').textContent,
+  }));
+}
+
+// Sets the address as a reader would, and waits until the page has handled the change.
+function gothere(page, hash) {
+  return page.evaluate((hash) => new Promise((resolve) => {
+    // Listeners run in the order they were added: this one after the page's.
+    addEventListener('hashchange', resolve, { once: true });
+    location.hash = hash;
+  }), hash);
+}
+
+test('a link with escaped values or an escaped step opens at its step, and names the run plainly', async () => {
+  const values = arrayof(pivotlargest);
+  const links = [
+    [`#a=${values.replace(/,/g, '%20')}&step=4`, '4'],
+    [`#a=${values.replace(/,/g, '%2C%20')}&step=%37`, '7'],
+    [`#a=${values.replace(/,/g, ' ')}&step=%20%33`, '3'],
+    [`#step=5&a=${values.replace(/,/g, '%20')}`, '5'],
+    [`#a=${values}&step=%E0%A4`, '0'],
+  ];
+  for (const [link, step] of links) {
+    const { page, done } = await open(`${webpage}${link}`);
+    const at = await standing(page);
+    assert.equal(at.trace, pivotlargest, link);
+    assert.equal(at.message, '', link);
+    assert.equal(at.step, step, `${link} opens at step ${step}`);
+    assert.equal(at.hash, link.startsWith('#step') ? `#step=${step}&a=${values}` : `#a=${values}&step=${step}`, link);
+    await done();
+  }
+});
+
+test('a malformed escape in the address throws nothing and leaves the page working', async () => {
+  const values = arrayof(pivotlargest);
+  const { page, done } = await open(`${webpage}#a=200%2017%E0%A4%2093&step=2`);
+  let at = await standing(page);
+  assert.equal(at.message, 'value 2 is not a whole number: "17%E0%A4"');
+  assert.equal(await page.inputValue('#values'), '200 17%E0%A4 93');
+  assert.match(at.trace, /^ testing quick sort \n/);
+  assert.equal(at.step, '0', 'a step of no run shown is dropped');
+  await gothere(page, `#a=${values}&step=%E0%A4%35`);
+  at = await standing(page);
+  assert.deepEqual([at.step, at.hash, at.trace, at.message], ['0', `#a=${values}&step=0`, pivotlargest, '']);
+  await page.keyboard.press('ArrowRight');
+  assert.equal((await standing(page)).hash, `#a=${values}&step=1`);
+  await done();
+});
+
+// Counts the listeners of hashchange the page adds, before its scripts run.
+function countlisteners() {
+  window.hashlisteners = 0;
+  const add = EventTarget.prototype.addEventListener;
+  EventTarget.prototype.addEventListener = function (type, ...rest) {
+    if (type === 'hashchange') {
+      window.hashlisteners += 1;
+    }
+    return add.call(this, type, ...rest);
+  };
+}
+
+test('one hashchange listener moves the run and its step together, each change handled once', async () => {
+  const values = arrayof(pivotlargest);
+  const ascending = runs.find((run) => run.name === 'ascending.txt').text;
+  const { page, done } = await open(`${webpage}#a=${values}&step=1`, undefined, countlisteners);
+  assert.equal(await page.evaluate(() => window.hashlisteners), 1, 'one listener of the address');
+  await page.evaluate(() => {
+    window.setups = 0;
+    const setup = window.sorttracesteps.setup;
+    window.sorttracesteps.setup = (table) => {
+      window.setups += 1;
+      setup(table);
+    };
+  });
+  // 200 lands at 14: a right prediction, whose verdict shows at step 4.
+  await page.locator('tr.predict[data-step="1"]').getByRole('button', { name: '14', exact: true }).click();
+  const changes = [
+    // the address set, the step it shows, the address it leaves, the run, whether the table is drawn anew
+    [`#a=${values}&step=6`, '6', `#a=${values}&step=6`, pivotlargest, false],
+    [`#a=${values.replace(/,/g, '%20')}&step=%35`, '5', `#a=${values}&step=5`, pivotlargest, false],
+    ['#step=3', '3', `#step=3&a=${values}`, pivotlargest, false],
+    [`#a=${arrayof(ascending)}&step=4`, '4', `#a=${arrayof(ascending)}&step=4`, ascending, true],
+  ];
+  for (const [hash, step, written, trace, redrawn] of changes) {
+    await page.evaluate(() => {
+      window.setups = 0;
+      window.shown = document.querySelector('table.run');
+      // Any change to the rows of the table shown before, such as a step taken in it.
+      window.stepped = new MutationObserver(() => {});
+      window.stepped.observe(window.shown, { attributes: true, subtree: true });
+    });
+    await gothere(page, hash);
+    const seen = await page.evaluate(() => ({
+      setups: window.setups,
+      same: document.querySelector('table.run') === window.shown,
+      oldrows: window.stepped.takeRecords().length,
+      chosen: document.querySelector('tr.predict[data-step="1"] button[aria-pressed=true]')?.textContent ?? null,
+      verdict: document.querySelector('tr.result[data-step="4"] .verdict')?.textContent ?? null,
+    }));
+    const at = await standing(page);
+    assert.deepEqual([at.step, at.hash, at.trace], [step, written, trace], hash);
+    assert.equal(seen.setups, redrawn ? 1 : 0, `${hash}: the table set up ${redrawn ? 'once' : 'not at all'}`);
+    assert.equal(seen.same, !redrawn, hash);
+    if (redrawn) {
+      assert.equal(seen.oldrows, 0, `${hash}: the table replaced was not stepped first`);
+      assert.equal(seen.chosen, null, `${hash}: a new run's predictions begin anew`);
+    } else {
+      assert.equal(seen.chosen, '14', `${hash}: the prediction made stays`);
+      assert.equal(seen.verdict, ' Your prediction, 14, was right.', hash);
+    }
+  }
   await done();
 });
 

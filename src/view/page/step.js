@@ -7,40 +7,116 @@
 // current one, keeps the step in the address (#step=N among other keys) and
 // records the reader's predictions. It knows nothing of the sort itself: the
 // answers come from the rows' own attributes.
+//
+// It also owns the address for any script of the page that keeps keys there
+// (the web page's a=), through window.sorttracesteps.address:
+//   read()           the keys and their values, percent-decoded, as a Map
+//   write(changes)   a Map or object of key: value to set, or key: null to drop
+//   listen(listener) listener(read()) on each change of the address
 (function () {
   'use strict';
 
   let run = null; // the table being stepped and what the script knows of it
   let controls = null; // the control region, made once
   let listening = false;
+  let setups = 0; // tables set up so far: tells the address's listener a new table already took its step
 
   const textentry = 'input, textarea, select, [contenteditable]:not([contenteditable="false"])';
 
-  // The address holds key=value pairs after #, joined by &.
-  function hashpairs() {
-    const text = location.hash.replace(/^#/, '');
-    return text === '' ? [] : text.split('&').map((pair) => {
-      const at = pair.indexOf('=');
-      return at < 0 ? [pair, null] : [pair.slice(0, at), pair.slice(at + 1)];
+  function decoded(escapes) {
+    try {
+      return decodeURIComponent(escapes);
+    } catch {
+      return null;
+    }
+  }
+
+  // Decodes percent-escapes. One that is no part of a UTF-8 character (a
+  // cut sequence, a lone byte) stays as written, so that a mangled link
+  // still opens.
+  function decode(text) {
+    return text.replace(/(?:%[0-9a-f]{2})+/gi, (escapes) => {
+      let out = '';
+      for (let at = 0; at < escapes.length;) {
+        // A character takes one to four bytes: the longest run here that decodes.
+        let bytes = Math.min(4, (escapes.length - at) / 3);
+        while (bytes > 0 && decoded(escapes.slice(at, at + 3 * bytes)) === null) {
+          bytes -= 1;
+        }
+        out += bytes > 0 ? decoded(escapes.slice(at, at + 3 * bytes)) : escapes.slice(at, at + 3);
+        at += 3 * Math.max(bytes, 1);
+      }
+      return out;
     });
   }
 
-  function hashstep() {
-    const pair = hashpairs().find(([key]) => key === 'step');
-    return pair ? pair[1] : null;
+  // Commas stay as they are: a run's values read as they are written.
+  function encode(text) {
+    return encodeURIComponent(text).replace(/%2C/g, ',');
   }
 
-  function writehash(step) {
-    const pairs = hashpairs();
-    const pair = pairs.find(([key]) => key === 'step');
-    if (pair) {
-      pair[1] = String(step);
-    } else {
-      pairs.push(['step', String(step)]);
+  // The address holds key=value pairs after #, joined by &: each pair as
+  // written and its key and value decoded, a key without = having ''.
+  function hashpairs() {
+    return location.hash.replace(/^#/, '').split('&').filter((pair) => pair !== '').map((pair) => {
+      const at = pair.indexOf('=');
+      return at < 0 ? { text: pair, key: decode(pair), value: '' }
+        : { text: pair, key: decode(pair.slice(0, at)), value: decode(pair.slice(at + 1)) };
+    });
+  }
+
+  // Of a key given twice, the first counts.
+  function readaddress() {
+    const fields = new Map();
+    for (const { key, value } of hashpairs()) {
+      if (!fields.has(key)) {
+        fields.set(key, value);
+      }
     }
-    const hash = '#' + pairs.map(([key, value]) => (value === null ? key : key + '=' + value)).join('&');
+    return fields;
+  }
+
+  // Sets the keys named in changes (in place, or at the end for a new key)
+  // and drops those set to null; the others keep their text as written.
+  // Replaces the address, adding no history.
+  function writeaddress(changes) {
+    const wanted = new Map(changes instanceof Map ? changes : Object.entries(changes));
+    const written = [];
+    const seen = new Set();
+    for (const pair of hashpairs()) {
+      if (!wanted.has(pair.key)) {
+        written.push(pair.text);
+      } else if (!seen.has(pair.key)) {
+        seen.add(pair.key);
+        if (wanted.get(pair.key) !== null) {
+          written.push(encode(pair.key) + '=' + encode(wanted.get(pair.key)));
+        }
+      }
+    }
+    for (const [key, value] of wanted) {
+      if (!seen.has(key) && value !== null) {
+        written.push(encode(key) + '=' + encode(value));
+      }
+    }
+    const hash = '#' + written.join('&');
     if (hash !== location.hash) {
       history.replaceState(history.state, '', hash);
+    }
+  }
+
+  const listeners = [];
+
+  // The one hashchange listener of the page. The page's own listeners come
+  // first, since one may draw a new table, which takes its step from the
+  // address as it sets up; otherwise the table shown moves to the step.
+  function onhash() {
+    const before = setups;
+    for (const listener of listeners) {
+      listener(readaddress());
+    }
+    const step = readaddress().get('step');
+    if (run && setups === before && step !== undefined) {
+      go(clamp(step));
     }
   }
 
@@ -113,12 +189,6 @@
     if (event.key in moves) {
       event.preventDefault();
       go(moves[event.key]);
-    }
-  }
-
-  function onhash() {
-    if (run && hashstep() !== null) {
-      go(clamp(hashstep()));
     }
   }
 
@@ -244,7 +314,7 @@
     run.reached = Math.max(run.reached, step);
     const row = run.rows[step];
     markoutline(row);
-    writehash(step);
+    writeaddress({ step: String(step) });
     controls.querySelector('.where').textContent = 'step ' + step + ' of ' + run.last;
     controls.querySelector('[data-move="start"]').disabled = step === 0;
     controls.querySelector('[data-move="back"]').disabled = step === 0;
@@ -325,7 +395,6 @@
     document.body.classList.add('stepmode'); // room at the foot for the controls
     if (!listening) {
       document.addEventListener('keydown', onkey);
-      window.addEventListener('hashchange', onhash);
       listening = true;
     }
     if (run && run.table !== table) {
@@ -345,6 +414,7 @@
     if (rows.length === 0) {
       return;
     }
+    setups += 1;
     run = {
       table: table,
       groups: groups,
@@ -357,7 +427,7 @@
       reached: 0,
       sheet: false,
     };
-    const target = clamp(hashstep());
+    const target = clamp(readaddress().get('step'));
     let prompt = null;
     for (const [step, row] of rows.entries()) {
       if (row.classList.contains('predict')) {
@@ -383,7 +453,11 @@
     }
   }
 
-  window.sorttracesteps = { setup: setup };
+  window.addEventListener('hashchange', onhash);
+  window.sorttracesteps = {
+    setup: setup,
+    address: { read: readaddress, write: writeaddress, listen: (listener) => { listeners.push(listener); } },
+  };
   const table = document.querySelector('table.run');
   if (table) {
     setup(table);
