@@ -1,0 +1,412 @@
+#include "learnersort.h"
+
+#include <utility>
+
+#include "console.h"
+#include "tracewords.h"
+
+namespace sorttrace {
+namespace {
+
+// The array as a learner's program holds it, positions 1 to 15. Outside
+// them lies memory the program does not own: nothing there can be known.
+class learnerarray {
+public:
+    explicit learnerarray(const elementarray& initial) {
+        for (int position = elementarray::first; position <= elementarray::last; ++position) {
+            values_.at(static_cast<std::size_t>(position)) = initial[position].value();
+        }
+    }
+    static bool inside(int position) {
+        return position >= elementarray::first && position <= elementarray::last;
+    }
+    [[nodiscard]] int at(int position) const { return values_.at(static_cast<std::size_t>(position)); }
+    void exchange(int one, int two) {
+        std::swap(values_.at(static_cast<std::size_t>(one)), values_.at(static_cast<std::size_t>(two)));
+    }
+
+private:
+    std::array<int, elementarray::last + 1> values_{};  // slot 0 unused
+};
+
+// Where a scan would go next, and whether its program would look there at all.
+enum class scanend : std::uint8_t { stopped, unknowable };
+
+struct scanresult {
+    int position = 0;
+    scanend end = scanend::stopped;
+};
+
+// The left scan from left: moves on past elements below the pivot (or not
+// above it, with <=), bounded by right unless the bound is missing.
+// `passed` is told of the first place where the learner's scan goes on or
+// stops where the right one would not.
+template <typename Told>
+scanresult scanleft(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told) {
+    for (;; ++left) {
+        const bool rightbound = left <= right;
+        if (mistakes[static_cast<std::size_t>(slip::leftscanstopsatright)]) {
+            if (left >= right) {
+                if (left == right && learnerarray::inside(left) && a.at(left) < pivot) {
+                    told(slip::leftscanstopsatright, left);
+                }
+                return {left, scanend::stopped};
+            }
+        } else if (!mistakes[static_cast<std::size_t>(slip::leftscanunbounded)] && !rightbound) {
+            return {left, scanend::stopped};
+        }
+        if (!learnerarray::inside(left)) {
+            return {left, scanend::unknowable};
+        }
+        const int value = a.at(left);
+        const bool below =
+            mistakes[static_cast<std::size_t>(slip::leftscanpassesequal)] ? value <= pivot : value < pivot;
+        if (!below) {
+            return {left, scanend::stopped};
+        }
+        if (value == pivot && rightbound) {
+            told(slip::leftscanpassesequal, left);
+        }
+        if (!rightbound) {
+            told(slip::leftscanunbounded, left);
+        }
+    }
+}
+
+// The right scan from right: moves down past elements not below the pivot
+// (or above it, with >), bounded by left unless the bound is missing.
+template <typename Told>
+scanresult scanright(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told) {
+    for (;; --right) {
+        const bool leftbound = left <= right;
+        if (!mistakes[static_cast<std::size_t>(slip::rightscanunbounded)] && !leftbound) {
+            return {right, scanend::stopped};
+        }
+        if (!learnerarray::inside(right)) {
+            return {right, scanend::unknowable};
+        }
+        const int value = a.at(right);
+        const bool notbelow =
+            mistakes[static_cast<std::size_t>(slip::rightscanstopsatequal)] ? value > pivot : value >= pivot;
+        if (!notbelow) {
+            if (value == pivot && leftbound) {
+                told(slip::rightscanstopsatequal, right);
+            }
+            return {right, scanend::stopped};
+        }
+        if (!leftbound) {
+            told(slip::rightscanunbounded, right);
+        }
+    }
+}
+
+class learner {
+public:
+    learner(const elementarray& initial, slipset mistakes, std::size_t limit)
+        : a_(initial), mistakes_(mistakes), limit_(limit) {}
+
+    learnerrun run() && {
+        for (int position = elementarray::first; position <= elementarray::last; ++position) {
+            number(a_.at(position));
+        }
+        quicksort(elementarray::first, elementarray::last);
+        for (int position = elementarray::first; position <= elementarray::last && !out_.cut; ++position) {
+            number(a_.at(position));
+        }
+        return std::move(out_);
+    }
+
+private:
+    [[nodiscard]] bool on(slip s) const { return mistakes_[static_cast<std::size_t>(s)]; }
+
+    slipeffect* firsttime(slip s) {
+        slipeffect& effect = out_.effects.at(static_cast<std::size_t>(s));
+        if (effect.happened || !on(s)) {
+            return nullptr;
+        }
+        effect.happened = true;
+        effect.first = first_;
+        effect.last = last_;
+        effect.pass = pass_;
+        effect.pivot = pivot_;
+        return &effect;
+    }
+
+    void tell(slip s, int position, int value = 0, int other = 0) {
+        if (slipeffect* effect = firsttime(s)) {
+            effect->position = position;
+            effect->value = value;
+            effect->other = other;
+        }
+    }
+
+    void add(tracetoken token) {
+        if (out_.cut) {
+            return;
+        }
+        if (out_.tokens.size() == limit_) {
+            out_.cut = true;
+            return;
+        }
+        out_.tokens.push_back(token);
+    }
+    void number(int value) { add({tracetoken::kind::number, value, false, 0}); }
+    void unknown() { add({tracetoken::kind::number, 0, true, 0}); }
+    void position(int p) { number(on(slip::positionsfromzero) ? p - 1 : p); }
+    void elementat(int p) {
+        if (learnerarray::inside(p)) {
+            number(a_.at(p));
+        } else {
+            unknown();
+        }
+    }
+
+    void passline(int left, int right) {
+        add({tracetoken::kind::pass, 0, false, 0});
+        tell(slip::positionsfromzero, left, left - 1);
+        position(left);
+        if (left <= last_) {
+            number(a_.at(left));
+        } else if (on(slip::pastrangeshowsmemory)) {
+            tell(slip::pastrangeshowsmemory, left, learnerarray::inside(left) ? a_.at(left) : 0);
+            elementat(left);
+        } else {
+            number(0);  // the trace's mark of a left scan past the range
+        }
+        position(right);
+        elementat(right);
+        number(pivot_);
+    }
+
+    // Partitions first..last as the learner's program does; returns its
+    // splitIndex, or 0 when the run was cut.
+    int split(int first, int last) {
+        first_ = first;
+        last_ = last;
+        pass_ = 0;
+        const int pivotat = on(slip::pivotlast) ? last : first;
+        pivot_ = a_.at(pivotat);
+        tell(slip::pivotlast, last, a_.at(last), a_.at(first));
+        int left = first + 1;
+        if (on(slip::leftscanstartsatfirst)) {
+            left = first;
+            tell(slip::leftscanstartsatfirst, first, a_.at(first));
+        }
+        int right = last;
+        const auto told = [this](slip s, int p) { tell(s, p, learnerarray::inside(p) ? a_.at(p) : 0); };
+        for (;;) {
+            ++pass_;
+            if (on(slip::passlinebeforeleftscan)) {
+                passline(left, right);
+            }
+            const scanresult leftscan = scanleft(a_, left, right, pivot_, mistakes_, told);
+            if (leftscan.end == scanend::unknowable) {
+                out_.cut = true;
+                return 0;
+            }
+            if (leftscan.position != left) {
+                tell(slip::passlinebeforeleftscan, left, 0, leftscan.position);
+            }
+            left = leftscan.position;
+            if (!on(slip::passlinebeforeleftscan) && !on(slip::passlineafterrightscan)) {
+                passline(left, right);
+            }
+            const scanresult rightscan = scanright(a_, left, right, pivot_, mistakes_, told);
+            if (rightscan.end == scanend::unknowable) {
+                out_.cut = true;
+                return 0;
+            }
+            if (rightscan.position != right) {
+                tell(slip::passlineafterrightscan, right, 0, rightscan.position);
+            }
+            right = rightscan.position;
+            if (on(slip::passlineafterrightscan) && !on(slip::passlinebeforeleftscan)) {
+                passline(left, right);
+            }
+            if (out_.cut) {
+                return 0;
+            }
+            if (left > right) {
+                break;
+            }
+            a_.exchange(left, right);
+            if (on(slip::nostepafterexchange)) {
+                tell(slip::nostepafterexchange, left, 0, right);
+            } else if (on(slip::onlyleftsteps)) {
+                tell(slip::onlyleftsteps, left, 0, right);
+                ++left;
+            } else if (on(slip::onlyrightsteps)) {
+                tell(slip::onlyrightsteps, left, 0, right);
+                --right;
+            } else {
+                ++left;
+                --right;
+            }
+        }
+        if (on(slip::finalexchangewithleft)) {
+            if (!learnerarray::inside(left)) {
+                out_.cut = true;
+                return 0;
+            }
+            tell(slip::finalexchangewithleft, left, a_.at(left), right);
+            a_.exchange(first, left);
+            return left;
+        }
+        if (on(slip::nofinalexchange)) {
+            if (right != first) {
+                tell(slip::nofinalexchange, right, a_.at(right));
+            }
+            return right;
+        }
+        if (!learnerarray::inside(right)) {
+            out_.cut = true;
+            return 0;
+        }
+        a_.exchange(first, right);
+        if (on(slip::splitindexfromleft)) {
+            tell(slip::splitindexfromleft, left, 0, right);
+            return left;
+        }
+        return right;
+    }
+
+    void quicksort(int first, int last) {
+        if (out_.cut || last - first < (on(slip::splitsonepositionranges) ? 0 : 1)) {
+            return;
+        }
+        if (first == last) {
+            first_ = first;
+            last_ = last;
+            pass_ = 0;
+            tell(slip::splitsonepositionranges, first, a_.at(first));
+        }
+        const int splitIndex = split(first, last);
+        if (out_.cut) {
+            return;
+        }
+        add({tracetoken::kind::result, 0, false, 0});
+        position(splitIndex);
+        elementat(splitIndex);
+        if (!learnerarray::inside(splitIndex)) {
+            out_.cut = true;
+            return;
+        }
+        const int leftlast = on(slip::leftpartkeepspivot) ? splitIndex : splitIndex - 1;
+        const int rightfirst = on(slip::rightpartkeepspivot) ? splitIndex : splitIndex + 1;
+        first_ = first;
+        last_ = last;
+        pass_ = 0;
+        if (splitIndex > first) {
+            tell(slip::leftpartkeepspivot, splitIndex, a_.at(splitIndex));
+        }
+        if (splitIndex < last) {
+            tell(slip::rightpartkeepspivot, splitIndex, a_.at(splitIndex));
+        }
+        const int shortest = on(slip::splitsonepositionranges) ? 0 : 1;
+        const bool bothsplit = leftlast - first >= shortest && last - rightfirst >= shortest;
+        if (on(slip::rightpartfirst)) {
+            if (bothsplit) {
+                if (slipeffect* effect = firsttime(slip::rightpartfirst)) {
+                    effect->otherfirst = rightfirst;
+                    effect->otherlast = last;
+                    effect->position = first;
+                    effect->other = leftlast;
+                }
+            }
+            quicksort(rightfirst, last);
+            quicksort(first, leftlast);
+        } else {
+            quicksort(first, leftlast);
+            quicksort(rightfirst, last);
+        }
+    }
+
+    learnerarray a_;
+    slipset mistakes_;
+    std::size_t limit_;
+    learnerrun out_;
+    // The split under way, for the effects' record.
+    int first_ = 0;
+    int last_ = 0;
+    int pass_ = 0;
+    int pivot_ = 0;
+};
+
+void field(std::string& text, int value, int width) {
+    const std::string digits = std::to_string(value);
+    if (digits.size() < static_cast<std::size_t>(width)) {
+        text.append(static_cast<std::size_t>(width) - digits.size(), ' ');
+    }
+    text += digits;
+}
+
+}  // namespace
+
+slipset slips(std::initializer_list<slip> list) {
+    slipset set;
+    for (const slip s : list) {
+        set.set(static_cast<std::size_t>(s));
+    }
+    return set;
+}
+
+learnerrun learnersort(const elementarray& initial, slipset mistakes, std::size_t limit) {
+    return learner(initial, mistakes, limit).run();
+}
+
+int leftscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes) {
+    const scanresult scan = scanleft(learnerarray(state), left, right, pivot, mistakes, [](slip, int) {});
+    return scan.end == scanend::unknowable ? 0 : scan.position;
+}
+
+int rightscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes) {
+    const scanresult scan = scanright(learnerarray(state), left, right, pivot, mistakes, [](slip, int) {});
+    return scan.end == scanend::unknowable ? 0 : scan.position;
+}
+
+std::string tracetext(const std::vector<tracetoken>& tokens) {
+    std::string text;
+    text += tracewords::title;
+    text += '\n';
+    std::size_t numbers = 0;  // numbers since the last line kind
+    // The kind of line the numbers belong to: an array line before the first
+    // pass and after the last result's two numbers.
+    tracetoken::kind line = tracetoken::kind::number;
+    for (const tracetoken& token : tokens) {
+        switch (token.what) {
+            case tracetoken::kind::pass:
+                text += tracewords::splitheading;
+                text += '\n';
+                text += tracewords::passcolumns;
+                text += '\n';
+                numbers = 0;
+                line = token.what;
+                break;
+            case tracetoken::kind::result:
+                text += "\n";
+                text += tracewords::quicksortheading;
+                text += '\n';
+                text += tracewords::resultcolumns;
+                text += '\n';
+                numbers = 0;
+                line = token.what;
+                break;
+            case tracetoken::kind::number:
+                if (line == tracetoken::kind::result && numbers == 2) {
+                    line = tracetoken::kind::number;  // the sorted array goes on from the result's line
+                    numbers = 0;
+                }
+                field(text, token.value,
+                      line == tracetoken::kind::number ? tracewords::arrayfieldwidth : defaultwidth);
+                ++numbers;
+                if ((line == tracetoken::kind::number && numbers == elementarray::size) ||
+                    (line == tracetoken::kind::pass && numbers == 5)) {
+                    text += '\n';
+                }
+                break;
+        }
+    }
+    return text;
+}
+
+}  // namespace sorttrace

@@ -1,0 +1,101 @@
+// A learner's quick sort: the run's algorithm with a switch for each mistake
+// learners are known to make, writing its trace as numbers and line kinds
+// rather than text. With every switch off it writes what quicksort writes;
+// it models wrong programs and never decides what is right.
+#ifndef SORTTRACE_LEARNERSORT_H
+#define SORTTRACE_LEARNERSORT_H
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "sorting.h"
+
+namespace sorttrace {
+
+// The mistakes, each one change to the right program.
+enum class slip : std::uint8_t {
+    leftscanpassesequal,      // the left scan moves on while a(left) <= pivot
+    rightscanstopsatequal,    // the right scan moves on only while a(right) > pivot
+    nostepafterexchange,      // neither left nor right moves after an exchange
+    onlyleftsteps,            // only left moves after an exchange
+    onlyrightsteps,           // only right moves after an exchange
+    rightpartfirst,           // the right part is sorted before the left
+    pivotlast,                // the pivot is the range's last element
+    positionsfromzero,        // positions written counted from 0
+    passlineafterrightscan,   // the pass's numbers written after the right scan
+    passlinebeforeleftscan,   // the pass's numbers written before the left scan
+    pastrangeshowsmemory,     // a(left) past the range written as the element there
+    leftscanstopsatright,     // the left scan moves on only while left < right
+    leftscanunbounded,        // the left scan has no bound on left
+    rightscanunbounded,       // the right scan has no bound on right
+    leftscanstartsatfirst,    // left starts at first, on the pivot itself
+    leftpartkeepspivot,       // the left part is first..splitIndex
+    rightpartkeepspivot,      // the right part is splitIndex..last
+    splitindexfromleft,       // splitIndex is left, the exchange still made with right
+    nofinalexchange,          // the pivot is never exchanged into place
+    finalexchangewithleft,    // the pivot is exchanged with a(left), splitIndex is left
+    splitsonepositionranges,  // a range of one position is split too
+};
+inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::splitsonepositionranges) + 1;
+
+using slipset = std::bitset<slipcount>;
+
+slipset slips(std::initializer_list<slip> list);
+
+// One item of a trace with its layout set aside: a number, or the start of a
+// pass's or a partition result's lines (their headings).
+struct tracetoken {
+    enum class kind : std::uint8_t { number, pass, result };
+    kind what = kind::number;
+    int value = 0;
+    bool unknown = false;    // read from outside the array: any number matches
+    std::size_t offset = 0;  // where it starts in the text it was read from
+
+    [[nodiscard]] bool matches(const tracetoken& other) const {
+        return what == other.what &&
+               (what != kind::number || unknown || other.unknown || value == other.value);
+    }
+};
+
+// Where a mistake first made the program do otherwise than the right one, in
+// the numbers of the run at that moment.
+struct slipeffect {
+    bool happened = false;
+    int first = 0;  // the split's range
+    int last = 0;
+    int pass = 0;      // the pass's number in its split, from 1; 0 for the split as a whole
+    int position = 0;  // the position the mistake is seen at
+    int value = 0;     // the element there, or the number written
+    int pivot = 0;
+    int other = 0;       // a second number (a position or a value), where the mistake needs one
+    int otherfirst = 0;  // a second range, where the mistake needs one
+    int otherlast = 0;
+};
+
+struct learnerrun {
+    std::vector<tracetoken> tokens;  // the initial array, passes, results, the sorted array
+    bool cut = false;                // stopped early: the limit reached or a value that cannot be known
+    std::array<slipeffect, slipcount> effects{};
+};
+
+// Runs the learner's program on the array with the mistakes switched on,
+// writing at most limit tokens.
+learnerrun learnersort(const elementarray& initial, slipset mistakes, std::size_t limit);
+
+// Where the learner's left scan stops in a pass, from left over the array as
+// it stands; 0 when it would leave the array. The exercise's answers ask this.
+int leftscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes);
+// Where the learner's right scan stops, from right; 0 when it would leave the array.
+int rightscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes);
+
+// The trace as the run writes it: title, headings, fields, line ends.
+std::string tracetext(const std::vector<tracetoken>& tokens);
+
+}  // namespace sorttrace
+
+#endif
