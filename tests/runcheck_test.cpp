@@ -360,20 +360,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "at the end, continues the line of splitIndex and a(splitIndex)"},
         mistake{"RightPartSortedFirst", faulty("right-part-first"), verdict::departs,
                 "line 29, column 11: the left field of pass 1 of split of 2..3 should be 3, found 6",
-                "the quick sort sorts a left part completely before the right part: these are the numbers of "
-                "the first pass of the split of 5..13, which comes after the split of 2..3"},
+                "after the split of 2..13 the input sorts its right part, 5..13, before its left part, 2..3: "
+                "the quick sort sorts a left part completely before the right part"},
         mistake{"NoStepAfterExchange", faulty("no-step-after-exchange"), verdict::departs,
                 "line 8, column 33: the right field of pass 2 of split of 1..15 should be 14, found 15",
-                "after an exchange left moves up one and right down one: pass 1 exchanges positions 5 and "
-                "15, so pass 2 starts with right at 14"},
+                "in pass 1 of the split of 1..15 the input exchanges positions 5 and 15 and starts the next "
+                "scans from them: after an exchange left moves up one and right down one, to 6 and 14"},
         mistake{"LeftScanPassesEqualElements", faulty("left-scan-passes-equal"), verdict::departs,
                 "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 6",
-                "the left scan stops at an element equal to the pivot, since it moves on only past smaller "
-                "ones (<, not <=): in pass 2 it stops at position 4, whose 88 equals the pivot"},
+                "in pass 2 of the split of 1..15 the input's left scan goes on past position 4, whose 88 "
+                "equals the pivot 88: the left scan stops at the first element not below the pivot (<, not "
+                "<=)"},
         mistake{"RightScanStopsAtEqualElements", faulty("right-scan-stops-at-equal"), verdict::departs,
                 "line 11, column 33: the right field of pass 3 of split of 1..15 should be 10, found 13",
-                "the right scan moves on past elements equal to the pivot and stops only at a smaller one "
-                "(>=, not >): in pass 2 it passes position 14, whose 88 equals the pivot, and stops at 11"},
+                "in pass 2 of the split of 1..15 the input's right scan stops at position 14, whose 88 "
+                "equals the pivot 88: the right scan moves on past elements not below the pivot and stops "
+                "only at a smaller one (>=, not >)"},
         // A value changed where nothing tells why: the place alone.
         mistake{"PlainDigitInAPass",
                 edited("duplicates",

@@ -65,10 +65,12 @@ TEST(View, NotesTheCauseOnASecondLine) {
         const outcome checked = runprogram(view, arguments);
         EXPECT_EQ(checked.exitstatus, 1);
         EXPECT_EQ(checked.out, "");
-        EXPECT_EQ(checked.err,
-                  "sorttrace-view: line 8, column 33: the right field of pass 2 of split of 1..15 should be "
-                  "14, found 15\nsorttrace-view: note: after an exchange left moves up one and right down "
-                  "one: pass 1 exchanges positions 5 and 15, so pass 2 starts with right at 14\n");
+        EXPECT_EQ(
+            checked.err,
+            "sorttrace-view: line 8, column 33: the right field of pass 2 of split of 1..15 should be "
+            "14, found 15\nsorttrace-view: note: in pass 1 of the split of 1..15 the input exchanges "
+            "positions 5 and 15 and starts the next scans from them: after an exchange left moves up one "
+            "and right down one, to 6 and 14\n");
     }
 }
 

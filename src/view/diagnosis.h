@@ -1,6 +1,8 @@
 // What the first difference between an input and the quick sort's run shows
-// about its cause: a table of rules, each naming one mistake and telling it
-// from the input and the run alone, only where the evidence is plain.
+// about its cause: the catalogue's model of a learner's program that wrote
+// the input's numbers, or else a table of rules for the layout, each naming
+// one mistake and telling it from the input and the run alone, only where
+// the evidence is plain.
 #ifndef SORTTRACE_DIAGNOSIS_H
 #define SORTTRACE_DIAGNOSIS_H
 
@@ -22,11 +24,12 @@ struct evidence {
 };
 
 struct diagnosis {
-    std::string_view mistake;  // the rule's stable name; empty when no rule applies
-    std::string note;          // one line without a line end; empty when no rule applies
+    std::string mistake;  // the mistake's stable name, or two joined by '+'; empty when none applies
+    std::string note;     // one line without a line end; empty when no rule applies
 };
 
-// The first rule that applies, in the table's order.
+// The catalogue's explanation where one model explains the input; else the
+// first layout rule that applies, in the table's order.
 diagnosis diagnose(const evidence& seen);
 
 }  // namespace sorttrace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sorting.h"
+#include "tracetokens.h"
 
 namespace sorttrace {
 
@@ -46,21 +47,6 @@ inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::splitson
 using slipset = std::bitset<slipcount>;
 
 slipset slips(std::initializer_list<slip> list);
-
-// One item of a trace with its layout set aside: a number, or the start of a
-// pass's or a partition result's lines (their headings).
-struct tracetoken {
-    enum class kind : std::uint8_t { number, pass, result };
-    kind what = kind::number;
-    int value = 0;
-    bool unknown = false;    // read from outside the array: any number matches
-    std::size_t offset = 0;  // where it starts in the text it was read from
-
-    [[nodiscard]] bool matches(const tracetoken& other) const {
-        return what == other.what &&
-               (what != kind::number || unknown || other.unknown || value == other.value);
-    }
-};
 
 // Where a mistake first made the program do otherwise than the right one, in
 // the numbers of the run at that moment.

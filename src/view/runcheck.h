@@ -27,8 +27,8 @@ struct checkresult {
     // about its cause; empty when the input is the same, is not a run, or
     // the difference shows nothing plain.
     std::string note;
-    std::string_view mistake;  // the stable name of the mistake the note tells, or empty
-    observedrun run;           // the quick sort's own run for the input's array, unless notarun
+    std::string mistake;  // the stable name of the mistake the note tells, or two joined by '+'; or empty
+    observedrun run;      // the quick sort's own run for the input's array, unless notarun
     // When the input departs: the input as it was compared, every CR before an
     // LF removed, the offset in it and in run.text where the two first differ,
     // and the place of the run there (meaningless when the offset is the end
