@@ -25,8 +25,9 @@ using namespace sorttrace;
 
 constexpr int badinput = 2;
 
-// Far more than an array line needs; a longer input is refused, not cut.
-constexpr std::size_t inputlimit = 4096;
+// The most bytes standard input may hold: far more than an array line needs;
+// a longer input is refused, not cut.
+constexpr std::size_t standardinputlimit = 4096;
 
 void usage() {
     textline("usage: sorttrace-replay V1 V2 ... V15");
@@ -39,8 +40,8 @@ void usage() {
 }
 
 // Reads standard input to its end. Returns 0, or the error number of a
-// failed read; length past inputlimit means the input is too long.
-int readinput(std::array<char, inputlimit + 1>& buffer, std::size_t& length) {
+// failed read; length past standardinputlimit means the input is too long.
+int readinput(std::array<char, standardinputlimit + 1>& buffer, std::size_t& length) {
     length = 0;
     while (length < buffer.size()) {
 #ifdef _WIN32
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     }
 
     arrayinput input;
-    std::array<char, inputlimit + 1> text{};
+    std::array<char, standardinputlimit + 1> text{};
     if (!arguments.empty()) {
         for (const char* argument : arguments) {
             input.take(argument);
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
         if (const int error = readinput(text, length); error != 0) {
             return refuse("cannot read standard input: ", std::strerror(error));
         }
-        if (length > inputlimit) {
+        if (length > standardinputlimit) {
             return refuse("standard input holds more than 4096 bytes");
         }
         input.takeall(std::string_view(text.data(), length));
