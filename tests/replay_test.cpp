@@ -30,6 +30,12 @@ std::vector<std::string> words(const std::string& text) {
     return all;
 }
 
+// The arguments after a first "--".
+std::vector<std::string> afterdashdash(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "--");
+    return arguments;
+}
+
 class ReplayOfGoldenRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReplayOfGoldenRun, WritesTheWholeRunFromArgumentsOrStandardInput) {
@@ -44,6 +50,26 @@ TEST_P(ReplayOfGoldenRun, WritesTheWholeRunFromArgumentsOrStandardInput) {
     const outcome frominput = runprogram(replay, {}, outputto::file, line);
     EXPECT_EQ(frominput.exitstatus, 0);
     EXPECT_EQ(frominput.out, golden);
+}
+
+// The same array after a first --, which ends the options.
+TEST_P(ReplayOfGoldenRun, WritesTheWholeRunAfterDashDash) {
+    const std::string golden = readfile(std::string(SORTTRACE_GOLDEN_DIR "/") + GetParam() + ".txt");
+    const std::string line = arrayline(golden);
+
+    struct form {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string input;
+    };
+    for (const form& given : {form{"-- and 15 arguments", afterdashdash(words(line)), ""},
+                              form{"-- alone, the array line on standard input", {"--"}, line}}) {
+        SCOPED_TRACE(given.name);
+        const outcome run = runprogram(replay, given.arguments, outputto::file, given.input);
+        EXPECT_EQ(run.exitstatus, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, golden);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrays, ReplayOfGoldenRun,
@@ -64,6 +90,25 @@ TEST(Replay, HelpPrintsUsage) {
     EXPECT_EQ(help.exitstatus, 0);
     EXPECT_EQ(help.out.rfind("usage: sorttrace-replay V1 V2 ... V15\n", 0), 0U) << help.out;
     EXPECT_EQ(help.err, "");
+}
+
+TEST(Replay, HelpInEitherSpellingPrintsTheWholeUsage) {
+    const std::string usage =
+        "usage: sorttrace-replay V1 V2 ... V15\n"
+        "       sorttrace-replay < LINE\n"
+        "       sorttrace-replay --help | --version\n"
+        "Writes what sorttrace writes for the given array: the title, the array, the quick\n"
+        "sort's trace and the sorted array. The 15 values are whole numbers from 1 to 250,\n"
+        "given as arguments or on standard input, such as an array line of an earlier run:\n"
+        "  sorttrace | head -2 | tail -1 | sorttrace-replay\n"
+        "A first argument -- ends the options: every argument after it is a value.\n";
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const outcome help = runprogram(replay, {option});
+        EXPECT_EQ(help.exitstatus, 0);
+        EXPECT_EQ(help.out, usage);
+        EXPECT_EQ(help.err, "");
+    }
 }
 
 TEST(Replay, VersionNamesTheProgramAndItsVersion) {
@@ -132,7 +177,19 @@ INSTANTIATE_TEST_SUITE_P(
         badinput{"BlankInput", {}, " \n\t\n", "no values given: expected 15"},
         badinput{"ShortLine", {}, "   12   13\n", "expected 15 values, got 2"},
         badinput{"WordInLine", {}, " testing quick sort \n", "value 1 is not a whole number: \"testing\""},
-        badinput{"OverlongInput", {}, std::string(5000, ' '), "standard input holds more than 4096 bytes"}),
+        badinput{"OverlongInput", {}, std::string(5000, ' '), "standard input holds more than 4096 bytes"},
+        // Options stand alone; among values, or after a first --, they are values.
+        badinput{"HelpAmongValues", fifteen(1, "--help"), "", "value 1 is not a whole number: \"--help\""},
+        badinput{"HelpAfterDashDash", afterdashdash({"--help"}), "",
+                 "value 1 is not a whole number: \"--help\""},
+        badinput{"VersionAfterDashDash", afterdashdash({"--version"}), "",
+                 "value 1 is not a whole number: \"--version\""},
+        badinput{"NegativeAfterDashDash", afterdashdash({"-5"}), "", "value 1 is outside 1 to 250: -5"},
+        badinput{"ShortOptionAmongValuesAfterDashDash", afterdashdash(fifteen(4, "-h")), "",
+                 "value 4 is not a whole number: \"-h\""},
+        badinput{"SecondDashDash", afterdashdash({"--"}), "", "value 1 is not a whole number: \"--\""},
+        badinput{"DashDashAfterAValue", fifteen(2, "--"), "", "value 2 is not a whole number: \"--\""},
+        badinput{"DashDashAloneReadsStandardInput", {"--"}, "   12   13\n", "expected 15 values, got 2"}),
     [](const ::testing::TestParamInfo<badinput>& param) { return std::string(param.param.name); });
 
 }  // namespace

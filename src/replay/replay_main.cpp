@@ -37,6 +37,7 @@ void usage() {
     textline("sort's trace and the sorted array. The 15 values are whole numbers from 1 to 250,");
     textline("given as arguments or on standard input, such as an array line of an earlier run:");
     textline("  sorttrace | head -2 | tail -1 | sorttrace-replay");
+    textline("A first argument -- ends the options: every argument after it is a value.");
 }
 
 // Reads standard input to its end. Returns 0, or the error number of a
@@ -71,13 +72,16 @@ int refuse(std::string_view why, std::string_view detail = {}) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
-    if (arguments.size() == 1 &&
-        (std::string_view(arguments[0]) == "--help" || std::string_view(arguments[0]) == "-h")) {
+    std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+    // As with getopt, a first "--" ends the options: what follows are values,
+    // even "--help" or "-5".
+    if (!arguments.empty() && std::string_view(arguments[0]) == "--") {
+        arguments = arguments.subspan(1);
+    } else if (arguments.size() == 1 &&
+               (std::string_view(arguments[0]) == "--help" || std::string_view(arguments[0]) == "-h")) {
         usage();
         return 0;
-    }
-    if (arguments.size() == 1 && std::string_view(arguments[0]) == "--version") {
+    } else if (arguments.size() == 1 && std::string_view(arguments[0]) == "--version") {
         textline("sorttrace-replay " SORTTRACE_VERSION);
         return 0;
     }
