@@ -52,18 +52,27 @@ TEST_P(ReplayOfGoldenRun, WritesTheWholeRunFromArgumentsOrStandardInput) {
     EXPECT_EQ(frominput.out, golden);
 }
 
-// The same array after a first --, which ends the options.
-TEST_P(ReplayOfGoldenRun, WritesTheWholeRunAfterDashDash) {
+// The same array in each other form the arguments may take.
+TEST_P(ReplayOfGoldenRun, WritesTheWholeRunFromOneArgumentOrAfterDashDash) {
     const std::string golden = readfile(std::string(SORTTRACE_GOLDEN_DIR "/") + GetParam() + ".txt");
     const std::string line = arrayline(golden);
+    std::string singlespaced;
+    for (const std::string& word : words(line)) {
+        singlespaced += (singlespaced.empty() ? "" : " ") + word;
+    }
 
     struct form {
         const char* name;
         std::vector<std::string> arguments;
         std::string input;
     };
-    for (const form& given : {form{"-- and 15 arguments", afterdashdash(words(line)), ""},
-                              form{"-- alone, the array line on standard input", {"--"}, line}}) {
+    for (const form& given :
+         {form{"the array line as one argument", {line}, ""},
+          form{"one argument of single-spaced values", {singlespaced}, ""},
+          form{"one argument longer than standard input may be", {line + std::string(5000, ' ')}, ""},
+          form{"-- and 15 arguments", afterdashdash(words(line)), ""},
+          form{"-- and the array line as one argument", {"--", line}, ""},
+          form{"-- alone, the array line on standard input", {"--"}, line}}) {
         SCOPED_TRACE(given.name);
         const outcome run = runprogram(replay, given.arguments, outputto::file, given.input);
         EXPECT_EQ(run.exitstatus, 0);
@@ -95,11 +104,13 @@ TEST(Replay, HelpPrintsUsage) {
 TEST(Replay, HelpInEitherSpellingPrintsTheWholeUsage) {
     const std::string usage =
         "usage: sorttrace-replay V1 V2 ... V15\n"
+        "       sorttrace-replay \"V1 V2 ... V15\"\n"
         "       sorttrace-replay < LINE\n"
         "       sorttrace-replay --help | --version\n"
         "Writes what sorttrace writes for the given array: the title, the array, the quick\n"
         "sort's trace and the sorted array. The 15 values are whole numbers from 1 to 250,\n"
-        "given as arguments or on standard input, such as an array line of an earlier run:\n"
+        "given as 15 arguments, as one argument or on standard input separated by blanks,\n"
+        "such as an array line of an earlier run:\n"
         "  sorttrace | head -2 | tail -1 | sorttrace-replay\n"
         "A first argument -- ends the options: every argument after it is a value.\n";
     for (const char* option : {"--help", "-h"}) {
@@ -189,8 +200,50 @@ INSTANTIATE_TEST_SUITE_P(
                  "value 4 is not a whole number: \"-h\""},
         badinput{"SecondDashDash", afterdashdash({"--"}), "", "value 1 is not a whole number: \"--\""},
         badinput{"DashDashAfterAValue", fifteen(2, "--"), "", "value 2 is not a whole number: \"--\""},
-        badinput{"DashDashAloneReadsStandardInput", {"--"}, "   12   13\n", "expected 15 values, got 2"}),
+        badinput{"DashDashAloneReadsStandardInput", {"--"}, "   12   13\n", "expected 15 values, got 2"},
+        badinput{"TwoArgumentsAreTwoValues", {"1 2", "3"}, "", "value 1 is not a whole number: \"1 2\""}),
     [](const ::testing::TestParamInfo<badinput>& param) { return std::string(param.param.name); });
+
+// One argument holding the array line is read exactly as standard input is:
+// each text gets the same message both ways.
+struct linefault {
+    const char* name;
+    std::string text;
+    std::string message;
+    friend void PrintTo(const linefault& bad, std::ostream* os) { *os << bad.name; }
+};
+
+class LineFault : public ::testing::TestWithParam<linefault> {};
+
+TEST_P(LineFault, IsTheSameFromOneArgumentAndFromStandardInput) {
+    const linefault& bad = GetParam();
+    const outcome fromargument = runprogram(replay, {bad.text});
+    EXPECT_EQ(fromargument.exitstatus, 2);
+    EXPECT_EQ(fromargument.out, "");
+    EXPECT_EQ(fromargument.err, "sorttrace-replay: " + bad.message + "\n");
+
+    const outcome frominput = runprogram(replay, {}, outputto::file, bad.text);
+    EXPECT_EQ(frominput.exitstatus, 2);
+    EXPECT_EQ(frominput.out, "");
+    EXPECT_EQ(frominput.err, fromargument.err);
+}
+
+const std::string fifteenvalues = "88 17 203 88 5 150 17 240 88 61 1 203 99 88 30";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineFault,
+    ::testing::Values(
+        linefault{"Empty", "", "no values given: expected 15"},
+        linefault{"Blank", " \t\r\n\v\f", "no values given: expected 15"},
+        linefault{"OneValue", "88", "expected 15 values, got 1"},
+        linefault{"ShortLine", "   12   13\n", "expected 15 values, got 2"},
+        linefault{"SixteenValues", fifteenvalues + "\n7", "expected 15 values, got 16"},
+        linefault{"Title", " testing quick sort \n", "value 1 is not a whole number: \"testing\""},
+        linefault{"OutOfRange", "88\t17 300 " + fifteenvalues, "value 3 is outside 1 to 250: 300"},
+        linefault{"CommaSeparated", "88, 17", "value 1 is not a whole number: \"88,\""},
+        linefault{"FirstFaultWins", "1 x 300", "value 2 is not a whole number: \"x\""},
+        linefault{"HelpInTheLine", "--help " + fifteenvalues, "value 1 is not a whole number: \"--help\""}),
+    [](const ::testing::TestParamInfo<linefault>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace sorttrace::testsupport

@@ -1,5 +1,5 @@
 // sorttrace-replay: the traced quick sort test for an array the user gives,
-// as 15 arguments or as a line on standard input.
+// as 15 arguments, or as a line in one argument or on standard input.
 #include <array>
 #include <cerrno>
 #include <cstddef>
@@ -31,11 +31,13 @@ constexpr std::size_t standardinputlimit = 4096;
 
 void usage() {
     textline("usage: sorttrace-replay V1 V2 ... V15");
+    textline("       sorttrace-replay \"V1 V2 ... V15\"");
     textline("       sorttrace-replay < LINE");
     textline("       sorttrace-replay --help | --version");
     textline("Writes what sorttrace writes for the given array: the title, the array, the quick");
     textline("sort's trace and the sorted array. The 15 values are whole numbers from 1 to 250,");
-    textline("given as arguments or on standard input, such as an array line of an earlier run:");
+    textline("given as 15 arguments, as one argument or on standard input separated by blanks,");
+    textline("such as an array line of an earlier run:");
     textline("  sorttrace | head -2 | tail -1 | sorttrace-replay");
     textline("A first argument -- ends the options: every argument after it is a value.");
 }
@@ -88,7 +90,10 @@ int main(int argc, char** argv) {
 
     arrayinput input;
     std::array<char, standardinputlimit + 1> text{};
-    if (!arguments.empty()) {
+    if (arguments.size() == 1) {
+        // One argument is an array line, read as standard input's text is.
+        input.takeall(arguments[0]);
+    } else if (!arguments.empty()) {
         for (const char* argument : arguments) {
             input.take(argument);
         }
