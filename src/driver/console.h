@@ -5,6 +5,8 @@
 #ifndef SORTTRACE_CONSOLE_H
 #define SORTTRACE_CONSOLE_H
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -71,6 +73,14 @@ void endofrun();
 // Writes one line to standard error: the program's name, ": ", the text and
 // its detail, in one write. A line longer than 255 characters is cut to fit.
 void reportline(std::string_view text, std::string_view detail = {});
+
+// A UTF-8 character above U+007F at the start of text: the length of its
+// sequence and its code point, or a length of 0 when the bytes are not one.
+struct utf8sequence {
+    std::size_t length = 0;
+    std::uint32_t character = 0;
+};
+utf8sequence utf8character(std::string_view text);
 
 // Outside text made safe to echo on a terminal, written into buffer: every
 // byte that is not a visible character or a space shown as '?', and text
