@@ -82,9 +82,12 @@ struct utf8sequence {
 };
 utf8sequence utf8character(std::string_view text);
 
-// Outside text made safe to echo on a terminal, written into buffer: every
-// byte that is not a visible character or a space shown as '?', and text
-// longer than the buffer cut to leave room for "...".
+// Outside text made safe to echo on a terminal, written into buffer: printable
+// ASCII and UTF-8 characters as they are, a control character as '?' (C0,
+// DEL, C1, and the bidirectional controls, which could reorder the rest of
+// the line), and a byte that is not part of a UTF-8 character as \xNN. Text
+// whose showing does not fit in the buffer is cut after a whole character,
+// leaving room for "...".
 std::string_view visibletext(std::string_view text, std::span<char> buffer);
 
 // Stops the run after the output refused a write with the given error
