@@ -201,7 +201,32 @@ INSTANTIATE_TEST_SUITE_P(
         badinput{"SecondDashDash", afterdashdash({"--"}), "", "value 1 is not a whole number: \"--\""},
         badinput{"DashDashAfterAValue", fifteen(2, "--"), "", "value 2 is not a whole number: \"--\""},
         badinput{"DashDashAloneReadsStandardInput", {"--"}, "   12   13\n", "expected 15 values, got 2"},
-        badinput{"TwoArgumentsAreTwoValues", {"1 2", "3"}, "", "value 1 is not a whole number: \"1 2\""}),
+        badinput{"TwoArgumentsAreTwoValues", {"1 2", "3"}, "", "value 1 is not a whole number: \"1 2\""},
+        // A UTF-8 character is shown as it is and named after the quote; a
+        // byte that is not UTF-8 as \xNN.
+        badinput{"FullWidthDigits", fifteen(3, "\uFF12\uFF10\uFF10"), "",
+                 "value 3 is not a whole number: \"\uFF12\uFF10\uFF10\" (U+FF12, U+FF10, U+FF10)"},
+        badinput{"ArabicIndicDigits", fifteen(1, "\u0661\u0662"), "",
+                 "value 1 is not a whole number: \"\u0661\u0662\" (U+0661, U+0662)"},
+        badinput{"ByteOrderMarkInAValue", fifteen(1, "\uFEFF88"), "",
+                 "value 1 is not a whole number: \"\uFEFF88\" (U+FEFF)"},
+        badinput{"InvalidByte", fifteen(6, "88\xFF"), "", "value 6 is not a whole number: \"88\\xFF\""},
+        badinput{"MixedCharacters", fifteen(2, "1\uFF12\xE3x\u00E9\x1b"), "",
+                 "value 2 is not a whole number: \"1\uFF12\\xE3x\u00E9?\" (U+FF12, U+00E9)"},
+        badinput{"OutsideTheBasicPlane", fifteen(9, "\U0001D7D0"), "",
+                 "value 9 is not a whole number: \"\U0001D7D0\" (U+1D7D0)"},
+        badinput{"ControlsBeyondAsciiShownSafely", fifteen(4, "\u009B2J\u202E\u202C"), "",
+                 "value 4 is not a whole number: \"?2J??\""},
+        badinput{"LongValueOfCharactersCut",
+                 fifteen(5, "\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669\u0660\u0661\u0662"), "",
+                 "value 5 is not a whole number: "
+                 "\"\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669\u0660...\" "
+                 "(U+0661, U+0662, U+0663, U+0664, U+0665, U+0666, U+0667, U+0668, U+0669, U+0660)"},
+        badinput{"LongestMessageIsWhole",
+                 fifteen(15, "\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BBx"), "",
+                 "value 15 is not a whole number: "
+                 "\"\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BBx\" "
+                 "(U+03B1, U+03B2, U+03B3, U+03B4, U+03B5, U+03B6, U+03B7, U+03B8, U+03B9, U+03BA, U+03BB)"}),
     [](const ::testing::TestParamInfo<badinput>& param) { return std::string(param.param.name); });
 
 // One argument holding the array line is read exactly as standard input is:
@@ -242,6 +267,13 @@ INSTANTIATE_TEST_SUITE_P(
         linefault{"OutOfRange", "88\t17 300 " + fifteenvalues, "value 3 is outside 1 to 250: 300"},
         linefault{"CommaSeparated", "88, 17", "value 1 is not a whole number: \"88,\""},
         linefault{"FirstFaultWins", "1 x 300", "value 2 is not a whole number: \"x\""},
+        linefault{"WideDigitsInTheLine", "88 17 \uFF12\uFF10\uFF10 " + fifteenvalues,
+                  "value 3 is not a whole number: \"\uFF12\uFF10\uFF10\" (U+FF12, U+FF10, U+FF10)"},
+        linefault{"ByteOrderMarkBeforeTheLine", "\xEF\xBB\xBF" + fifteenvalues,
+                  "value 1 is not a whole number: \"\uFEFF88\" (U+FEFF)"},
+        linefault{"NoBreakSpaceBetweenValues", "88\u00A017 " + fifteenvalues,
+                  "value 1 is not a whole number: \"88\u00A017\" (U+00A0)"},
+        linefault{"Latin1Text", "88 17 2\xB2 5", "value 3 is not a whole number: \"2\\xB2\""},
         linefault{"HelpInTheLine", "--help " + fifteenvalues, "value 1 is not a whole number: \"--help\""}),
     [](const ::testing::TestParamInfo<linefault>& param) { return std::string(param.param.name); });
 

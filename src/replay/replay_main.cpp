@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
 
     elementarray values;
     if (!input.complete(values)) {
-        std::array<char, 128> why{};
+        arrayinput::faultbuffer why{};
         return refuse(input.fault(why));
     }
     testquicksort(values);

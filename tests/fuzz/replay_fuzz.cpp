@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    std::array<char, 128> buffer{};
+    arrayinput::faultbuffer buffer{};
     const std::string_view fault = input.fault(buffer);
     require(!fault.empty());
     requirevisible(fault);
