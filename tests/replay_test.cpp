@@ -31,6 +31,12 @@ std::vector<std::string> words(const std::string& text) {
     return all;
 }
 
+// The arguments after a first "--".
+std::vector<std::string> afterdashdash(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "--");
+    return arguments;
+}
+
 class ReplayOfGoldenRun : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReplayOfGoldenRun, WritesTheWholeRunFromArgumentsOrStandardInput) {
@@ -45,6 +51,38 @@ TEST_P(ReplayOfGoldenRun, WritesTheWholeRunFromArgumentsOrStandardInput) {
     const outcome frominput = runprogram(replay, {}, outputto::file, line);
     EXPECT_EQ(frominput.exitstatus, 0);
     EXPECT_EQ(frominput.out, golden);
+}
+
+// The same array in each other form the arguments may take.
+TEST_P(ReplayOfGoldenRun, WritesTheWholeRunFromOneArgumentOrAfterDashDash) {
+    const std::string golden = goldenfile(GetParam() + ".txt");
+    const std::string line = arrayline(golden);
+    std::string singlespaced;
+    for (const std::string& word : words(line)) {
+        if (!singlespaced.empty()) {
+            singlespaced += ' ';
+        }
+        singlespaced += word;
+    }
+
+    struct form {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string input;
+    };
+    for (const form& given :
+         {form{"the array line as one argument", {line}, ""},
+          form{"one argument of single-spaced values", {singlespaced}, ""},
+          form{"one argument longer than standard input may be", {line + std::string(5000, ' ')}, ""},
+          form{"-- and 15 arguments", afterdashdash(words(line)), ""},
+          form{"-- and the array line as one argument", {"--", line}, ""},
+          form{"-- alone, the array line on standard input", {"--"}, line}}) {
+        SCOPED_TRACE(given.name);
+        const outcome run = runprogram(replay, given.arguments, outputto::file, given.input);
+        EXPECT_EQ(run.exitstatus, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, golden);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrays, ReplayOfGoldenRun, ::testing::ValuesIn(testsupport::goldenrunnames()),
@@ -65,6 +103,27 @@ TEST(Replay, HelpPrintsUsage) {
     EXPECT_EQ(help.exitstatus, 0);
     EXPECT_EQ(help.out.rfind("usage: sorttrace-replay V1 V2 ... V15\n", 0), 0U) << help.out;
     EXPECT_EQ(help.err, "");
+}
+
+TEST(Replay, HelpInEitherSpellingPrintsTheWholeUsage) {
+    const std::string usage =
+        "usage: sorttrace-replay V1 V2 ... V15\n"
+        "       sorttrace-replay \"V1 V2 ... V15\"\n"
+        "       sorttrace-replay < LINE\n"
+        "       sorttrace-replay --help | --version\n"
+        "Writes what sorttrace writes for the given array: the title, the array, the quick\n"
+        "sort's trace and the sorted array. The 15 values are whole numbers from 1 to 250,\n"
+        "given as 15 arguments, as one argument or on standard input separated by blanks,\n"
+        "such as an array line of an earlier run:\n"
+        "  sorttrace | head -2 | tail -1 | sorttrace-replay\n"
+        "A first argument -- ends the options: every argument after it is a value.\n";
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const outcome help = runprogram(replay, {option});
+        EXPECT_EQ(help.exitstatus, 0);
+        EXPECT_EQ(help.out, usage);
+        EXPECT_EQ(help.err, "");
+    }
 }
 
 TEST(Replay, VersionNamesTheProgramAndItsVersion) {
@@ -133,8 +192,94 @@ INSTANTIATE_TEST_SUITE_P(
         badinput{"BlankInput", {}, " \n\t\n", "no values given: expected 15"},
         badinput{"ShortLine", {}, "   12   13\n", "expected 15 values, got 2"},
         badinput{"WordInLine", {}, " testing quick sort \n", "value 1 is not a whole number: \"testing\""},
-        badinput{"OverlongInput", {}, std::string(5000, ' '), "standard input holds more than 4096 bytes"}),
+        badinput{"OverlongInput", {}, std::string(5000, ' '), "standard input holds more than 4096 bytes"},
+        // Options stand alone; among values, or after a first --, they are values.
+        badinput{"HelpAmongValues", fifteen(1, "--help"), "", "value 1 is not a whole number: \"--help\""},
+        badinput{"HelpAfterDashDash", afterdashdash({"--help"}), "",
+                 "value 1 is not a whole number: \"--help\""},
+        badinput{"VersionAfterDashDash", afterdashdash({"--version"}), "",
+                 "value 1 is not a whole number: \"--version\""},
+        badinput{"NegativeAfterDashDash", afterdashdash({"-5"}), "", "value 1 is outside 1 to 250: -5"},
+        badinput{"ShortOptionAmongValuesAfterDashDash", afterdashdash(fifteen(4, "-h")), "",
+                 "value 4 is not a whole number: \"-h\""},
+        badinput{"SecondDashDash", afterdashdash({"--"}), "", "value 1 is not a whole number: \"--\""},
+        badinput{"DashDashAfterAValue", fifteen(2, "--"), "", "value 2 is not a whole number: \"--\""},
+        badinput{"DashDashAloneReadsStandardInput", {"--"}, "   12   13\n", "expected 15 values, got 2"},
+        badinput{"TwoArgumentsAreTwoValues", {"1 2", "3"}, "", "value 1 is not a whole number: \"1 2\""},
+        // A UTF-8 character is shown as it is and named after the quote; a
+        // byte that is not UTF-8 as \xNN.
+        badinput{"FullWidthDigits", fifteen(3, "\uFF12\uFF10\uFF10"), "",
+                 "value 3 is not a whole number: \"\uFF12\uFF10\uFF10\" (U+FF12, U+FF10, U+FF10)"},
+        badinput{"ArabicIndicDigits", fifteen(1, "\u0661\u0662"), "",
+                 "value 1 is not a whole number: \"\u0661\u0662\" (U+0661, U+0662)"},
+        badinput{"ByteOrderMarkInAValue", fifteen(1, "\uFEFF88"), "",
+                 "value 1 is not a whole number: \"\uFEFF88\" (U+FEFF)"},
+        badinput{"InvalidByte", fifteen(6, "88\xFF"), "", "value 6 is not a whole number: \"88\\xFF\""},
+        badinput{"MixedCharacters", fifteen(2, "1\uFF12\xE3x\u00E9\x1b"), "",
+                 "value 2 is not a whole number: \"1\uFF12\\xE3x\u00E9?\" (U+FF12, U+00E9)"},
+        badinput{"OutsideTheBasicPlane", fifteen(9, "\U0001D7D0"), "",
+                 "value 9 is not a whole number: \"\U0001D7D0\" (U+1D7D0)"},
+        badinput{"ControlsBeyondAsciiShownSafely", fifteen(4, "\u009B2J\u202E\u202C"), "",
+                 "value 4 is not a whole number: \"?2J??\""},
+        badinput{"LongValueOfCharactersCut",
+                 fifteen(5, "\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669\u0660\u0661\u0662"), "",
+                 "value 5 is not a whole number: "
+                 "\"\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669\u0660...\" "
+                 "(U+0661, U+0662, U+0663, U+0664, U+0665, U+0666, U+0667, U+0668, U+0669, U+0660)"},
+        badinput{"LongestMessageIsWhole",
+                 fifteen(15, "\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BBx"), "",
+                 "value 15 is not a whole number: "
+                 "\"\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BBx\" "
+                 "(U+03B1, U+03B2, U+03B3, U+03B4, U+03B5, U+03B6, U+03B7, U+03B8, U+03B9, U+03BA, U+03BB)"}),
     [](const ::testing::TestParamInfo<badinput>& param) { return std::string(param.param.name); });
+
+// One argument holding the array line is read exactly as standard input is:
+// each text gets the same message both ways.
+struct linefault {
+    const char* name;
+    std::string text;
+    std::string message;
+    friend void PrintTo(const linefault& bad, std::ostream* os) { *os << bad.name; }
+};
+
+class LineFault : public ::testing::TestWithParam<linefault> {};
+
+TEST_P(LineFault, IsTheSameFromOneArgumentAndFromStandardInput) {
+    const linefault& bad = GetParam();
+    const outcome fromargument = runprogram(replay, {bad.text});
+    EXPECT_EQ(fromargument.exitstatus, 2);
+    EXPECT_EQ(fromargument.out, "");
+    EXPECT_EQ(fromargument.err, "sorttrace-replay: " + bad.message + "\n");
+
+    const outcome frominput = runprogram(replay, {}, outputto::file, bad.text);
+    EXPECT_EQ(frominput.exitstatus, 2);
+    EXPECT_EQ(frominput.out, "");
+    EXPECT_EQ(frominput.err, fromargument.err);
+}
+
+const std::string fifteenvalues = "88 17 203 88 5 150 17 240 88 61 1 203 99 88 30";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineFault,
+    ::testing::Values(
+        linefault{"Empty", "", "no values given: expected 15"},
+        linefault{"Blank", " \t\r\n\v\f", "no values given: expected 15"},
+        linefault{"OneValue", "88", "expected 15 values, got 1"},
+        linefault{"ShortLine", "   12   13\n", "expected 15 values, got 2"},
+        linefault{"SixteenValues", fifteenvalues + "\n7", "expected 15 values, got 16"},
+        linefault{"Title", " testing quick sort \n", "value 1 is not a whole number: \"testing\""},
+        linefault{"OutOfRange", "88\t17 300 " + fifteenvalues, "value 3 is outside 1 to 250: 300"},
+        linefault{"CommaSeparated", "88, 17", "value 1 is not a whole number: \"88,\""},
+        linefault{"FirstFaultWins", "1 x 300", "value 2 is not a whole number: \"x\""},
+        linefault{"WideDigitsInTheLine", "88 17 \uFF12\uFF10\uFF10 " + fifteenvalues,
+                  "value 3 is not a whole number: \"\uFF12\uFF10\uFF10\" (U+FF12, U+FF10, U+FF10)"},
+        linefault{"ByteOrderMarkBeforeTheLine", "\xEF\xBB\xBF" + fifteenvalues,
+                  "value 1 is not a whole number: \"\uFEFF88\" (U+FEFF)"},
+        linefault{"NoBreakSpaceBetweenValues", "88\u00A017 " + fifteenvalues,
+                  "value 1 is not a whole number: \"88\u00A017\" (U+00A0)"},
+        linefault{"Latin1Text", "88 17 2\xB2 5", "value 3 is not a whole number: \"2\\xB2\""},
+        linefault{"HelpInTheLine", "--help " + fifteenvalues, "value 1 is not a whole number: \"--help\""}),
+    [](const ::testing::TestParamInfo<linefault>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace sorttrace::testsupport

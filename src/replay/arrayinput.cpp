@@ -5,12 +5,35 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <span>
 #include <system_error>
 
 namespace sorttrace {
 namespace {
 
 constexpr std::string_view blanks = " \t\r\n\v\f";
+
+// Appends to the line of length bytes in buffer the code points of the
+// characters beyond ASCII in shown, as " (U+FF11, U+0661)", or nothing when
+// it has none. Returns the line's new length; what does not fit is left out.
+std::size_t appendcodepoints(std::string_view shown, std::span<char> buffer, std::size_t length) {
+    bool listed = false;
+    while (!shown.empty()) {
+        const utf8sequence sequence = utf8character(shown);
+        shown.remove_prefix(std::max<std::size_t>(sequence.length, 1));
+        if (sequence.length > 0 && length + 1 < buffer.size()) {
+            const int written =
+                std::snprintf(buffer.data() + length, buffer.size() - length, "%sU+%04X",
+                              listed ? ", " : " (", static_cast<unsigned>(sequence.character));
+            length = std::min(length + static_cast<std::size_t>(std::max(written, 0)), buffer.size() - 1);
+            listed = true;
+        }
+    }
+    if (listed && length + 1 < buffer.size()) {
+        buffer[length++] = ')';
+    }
+    return length;
+}
 
 }  // namespace
 
@@ -52,19 +75,19 @@ bool arrayinput::complete(elementarray& a) const {
     return true;
 }
 
-std::string_view arrayinput::fault(std::array<char, 128>& buffer) const {
-    std::array<char, 23> text{};  // 20 characters and "..."
+std::string_view arrayinput::fault(faultbuffer& buffer) const {
+    std::array<char, 23> text{};  // a longer value's first 20 bytes and "..."
     const std::string_view value = visibletext(faulty_, text);
-    const int length = static_cast<int>(value.size());
+    const int shown = static_cast<int>(value.size());
     int written = 0;
     switch (problem_) {
         case problem::notwhole:
             written = std::snprintf(buffer.data(), buffer.size(), "value %d is not a whole number: \"%.*s\"",
-                                    where_, length, value.data());
+                                    where_, shown, value.data());
             break;
         case problem::outofrange:
             written = std::snprintf(buffer.data(), buffer.size(), "value %d is outside 1 to 250: %.*s",
-                                    where_, length, value.data());
+                                    where_, shown, value.data());
             break;
         case problem::none:
             written = count_ == 0
@@ -72,8 +95,8 @@ std::string_view arrayinput::fault(std::array<char, 128>& buffer) const {
                           : std::snprintf(buffer.data(), buffer.size(), "expected 15 values, got %d", count_);
             break;
     }
-    return {buffer.data(),
-            static_cast<std::size_t>(std::clamp(written, 0, static_cast<int>(buffer.size()) - 1))};
+    const auto length = static_cast<std::size_t>(std::clamp(written, 0, static_cast<int>(buffer.size()) - 1));
+    return {buffer.data(), problem_ == problem::notwhole ? appendcodepoints(value, buffer, length) : length};
 }
 
 }  // namespace sorttrace

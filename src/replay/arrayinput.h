@@ -22,8 +22,15 @@ public:
     // holds them. Otherwise a is left as it was.
     bool complete(elementarray& a) const;
 
+    // Room for the longest fault: a value's number of 10 digits, its text cut
+    // to 23 bytes and the code points of up to 11 characters in it.
+    using faultbuffer = std::array<char, 160>;
+
     // The first fault of the input as one line of text, written into buffer.
-    std::string_view fault(std::array<char, 128>& buffer) const;
+    // A value that is not a whole number is shown in double quotes as
+    // visibletext shows it, followed by the code points of the characters
+    // beyond ASCII shown there, in order: "１" (U+FF11).
+    std::string_view fault(faultbuffer& buffer) const;
 
 private:
     enum class problem { none, notwhole, outofrange };

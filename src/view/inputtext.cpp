@@ -97,37 +97,6 @@ std::string_view restofline(std::string_view text, std::size_t offset) {
     return rest.substr(0, rest.find('\n'));
 }
 
-utf8sequence utf8character(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    std::uint32_t character = 0;
-    std::uint32_t lowest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, character = lead & 0x1FU, lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, character = lead & 0x0FU, lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, character = lead & 0x07U, lowest = 0x10000;
-    }
-    if (length == 0 || text.size() < length) {
-        return {};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0U) != 0x80U) {
-            return {};
-        }
-        character = (character << 6U) | (next & 0x3FU);
-    }
-    if (character < lowest || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
-        return {};
-    }
-    return {length, character};
-}
-
 std::size_t charactercount(std::string_view text) {
     std::size_t count = 0;
     while (!text.empty()) {

@@ -4,7 +4,6 @@
 #define SORTTRACE_INPUTTEXT_H
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,14 +24,6 @@ std::string lineandcolumn(std::string_view text, std::size_t offset);
 
 // The rest of the line that starts at offset, without its line end.
 std::string_view restofline(std::string_view text, std::size_t offset);
-
-// A UTF-8 character above U+007F at the start of text: the length of its
-// sequence and its code point, or a length of 0 when the bytes are not one.
-struct utf8sequence {
-    std::size_t length = 0;
-    std::uint32_t character = 0;
-};
-utf8sequence utf8character(std::string_view text);
 
 // How many characters the text holds: a UTF-8 sequence counts once, every
 // other byte once.

@@ -112,7 +112,7 @@ std::string arraylinefault(std::string_view line) {
         return "line 2 is not an array line: it has " + std::to_string(charactercount(line)) +
                " characters, where 15 fields of 5 make 75";
     }
-    std::array<char, 128> buffer{};
+    arrayinput::faultbuffer buffer{};
     return "line 2 is not an array line: " + std::string(infields(line).fault(buffer));
 }
 

@@ -51,7 +51,7 @@ bool webrun::showvalues(std::string_view text) {
     input.takeall(blanked);
     elementarray values;
     if (!input.complete(values)) {
-        std::array<char, 128> buffer{};
+        arrayinput::faultbuffer buffer{};
         refuse(std::string(input.fault(buffer)));
         return false;
     }

@@ -2,7 +2,8 @@
 // of the input: odd, arguments separated by NUL bytes; even, the text of
 // standard input. Either the reader takes exactly 15 values, each a plain
 // whole number from 1 to 250 equal to what it holds, or it reports one
-// fault on one printable line.
+// fault on one line a terminal shows as it is.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "arrayinput.h"
+#include "console.h"
 
 namespace {
 
@@ -51,6 +53,24 @@ void require(bool holds) {
     }
 }
 
+// A line a terminal shows as it is: printable ASCII and UTF-8 characters, none
+// of them a control character (C0, DEL, C1 or a bidirectional control).
+void requirevisible(std::string_view line) {
+    while (!line.empty()) {
+        const auto byte = static_cast<unsigned char>(line[0]);
+        const utf8sequence sequence = utf8character(line);
+        if (byte < 0x80) {
+            require(byte >= 0x20 && byte != 0x7F);
+        } else {
+            const std::uint32_t c = sequence.character;
+            require(sequence.length > 0);
+            require(c > 0x9F && c != 0x61C && c != 0x200E && c != 0x200F && (c < 0x202A || c > 0x202E) &&
+                    (c < 0x2066 || c > 0x2069));
+        }
+        line.remove_prefix(std::max<std::size_t>(sequence.length, 1));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -84,12 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    std::array<char, 128> buffer{};
+    arrayinput::faultbuffer buffer{};
     const std::string_view fault = input.fault(buffer);
     require(!fault.empty());
-    for (const char c : fault) {
-        require(c >= ' ' && c < '\x7f');
-    }
+    requirevisible(fault);
     require(fault.starts_with("value ") || fault.starts_with("expected 15 values, got ") ||
             fault == "no values given: expected 15");
     return 0;

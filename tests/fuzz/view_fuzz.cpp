@@ -1,17 +1,20 @@
 // Fuzz target for the view's run reader and checker. Any input is either
 // accepted, and is then exactly the quick sort's own run, or gets one
-// reported difference or fault on one printable line, a difference perhaps
-// with a note on its cause on a second printable line. The first 15 bytes
+// reported difference or fault on one line a terminal shows as it is (a
+// value of the array line may hold UTF-8 characters), a difference perhaps
+// with a note on its cause on a second, printable ASCII line. The first 15 bytes
 // also make an array whose real run must be accepted, with LF or CR LF line
 // ends, must be a departing run after a byte-order mark or with its title's
 // trailing space missing, and must no longer be accepted once one of its
 // bytes is changed.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "console.h"
 #include "htmlpage.h"
 #include "runcheck.h"
 
@@ -41,9 +44,27 @@ void requireprintable(const std::string& line) {
     }
 }
 
+// A line a terminal shows as it is: printable ASCII and UTF-8 characters, none
+// of them a control character (C0, DEL, C1 or a bidirectional control).
+void requirevisible(std::string_view line) {
+    while (!line.empty()) {
+        const auto byte = static_cast<unsigned char>(line[0]);
+        const utf8sequence sequence = utf8character(line);
+        if (byte < 0x80) {
+            require(byte >= 0x20 && byte != 0x7F);
+        } else {
+            const std::uint32_t c = sequence.character;
+            require(sequence.length > 0);
+            require(c > 0x9F && c != 0x61C && c != 0x200E && c != 0x200F && (c < 0x202A || c > 0x202E) &&
+                    (c < 0x2066 || c > 0x2069));
+        }
+        line.remove_prefix(std::max<std::size_t>(sequence.length, 1));
+    }
+}
+
 void requireoneline(const std::string& message) {
     require(!message.empty());
-    requireprintable(message);
+    requirevisible(message);
 }
 
 void judge(std::string_view input) {
