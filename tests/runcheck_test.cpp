@@ -82,10 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         // text-mode stream: a run, read across them, that departs at the first.
         change{"CrOnlyLineEnds", [](const std::string& run) { return withlineends(run, "\r"); },
                verdict::departs, "line 1, column 21: the title line should end here, found a carriage return",
-               none},
+               "this line ends in a carriage return alone (CR): the run's lines end in a line feed (LF), or "
+               "CR LF"},
         change{"CrCrLfLineEnds", [](const std::string& run) { return withlineends(run, "\r\r\n"); },
                verdict::departs, "line 1, column 21: the title line should end here, found a carriage return",
-               none},
+               "this line ends in CR CR LF, as when a program writes \"\\r\\n\" through a text-mode stream "
+               "on Windows, "
+               "which turns each \"\\n\" into CR LF itself: write \"\\n\" alone"},
         change{"SomeLinesCrLf",
                [](const std::string& run) {
                    return replaced(run, " diagnostic output from split\n",
@@ -121,11 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
                "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
                "output from split\", found \" left   a(left)   right   a(right) a(a'first)\"",
                none},
-        change{"ExtraLine", [](const std::string& run) { return replaced(run, "\n\n", "\n\n\n"); },
-               verdict::departs,
-               "line 10, column 1: the first heading of the result of split of 1..15 should be \" diagnostic "
-               "output from quicksort \", found an empty line",
-               none},
+        change{
+            "ExtraLine", [](const std::string& run) { return replaced(run, "\n\n", "\n\n\n"); },
+            verdict::departs,
+            "line 10, column 1: the first heading of the result of split of 1..15 should be \" diagnostic "
+            "output from quicksort \", found an empty line",
+            "this line is empty where the run goes on: the run's only empty lines are the ones before each "
+            "partition result's headings"},
         change{
             "TrailingSpaceOnALine",
             [](const std::string& run) {
@@ -364,8 +369,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "the quick sort sorts a left part completely before the right part"},
         mistake{"NoStepAfterExchange", faulty("no-step-after-exchange"), verdict::departs,
                 "line 8, column 33: the right field of pass 2 of split of 1..15 should be 14, found 15",
-                "in pass 1 of the split of 1..15 the input exchanges positions 5 and 15 and starts the next "
-                "scans from them: after an exchange left moves up one and right down one, to 6 and 14"},
+                "in pass 1 of the split of 1..15 the input exchanges positions 5 and 15 and the next pass "
+                "starts with right still at 15: after an exchange right moves down one, to 14, as left moves "
+                "up one"},
         mistake{"LeftScanPassesEqualElements", faulty("left-scan-passes-equal"), verdict::departs,
                 "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 6",
                 "in pass 2 of the split of 1..15 the input's left scan goes on past position 4, whose 88 "

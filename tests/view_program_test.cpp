@@ -69,8 +69,8 @@ TEST(View, NotesTheCauseOnASecondLine) {
             checked.err,
             "sorttrace-view: line 8, column 33: the right field of pass 2 of split of 1..15 should be "
             "14, found 15\nsorttrace-view: note: in pass 1 of the split of 1..15 the input exchanges "
-            "positions 5 and 15 and starts the next scans from them: after an exchange left moves up one "
-            "and right down one, to 6 and 14\n");
+            "positions 5 and 15 and the next pass starts with right still at 15: after an exchange right "
+            "moves down one, to 14, as left moves up one\n");
     }
 }
 

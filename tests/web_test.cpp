@@ -166,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
             " diagnostic output from split\r", verdict::departs,
             "line 3, column 30: the first heading of pass 1 of split of 1..15 should end here, found a "
             "carriage return",
-            none},
+            "this line ends in a carriage return alone (CR): the run's lines end in a line feed (LF), or CR "
+            "LF"},
         changedtrace{"CarriageReturnAfterTheLastLineEnd", "  200  250\n", "  200  250\n\r", verdict::departs,
                      "line 73, column 1: nothing should follow the end of the run, found a carriage return",
                      none},
@@ -185,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A carriage return that ends line 1 makes a run that departs there.
         changedtrace{"CarriageReturnEndingTheTitle", " testing quick sort \n", " testing quick sort \r",
                      verdict::departs,
-                     "line 1, column 21: the title line should end here, found a carriage return", none},
+                     "line 1, column 21: the title line should end here, found a carriage return",
+                     "this line ends in a carriage return alone (CR): the run's lines end in a line feed "
+                     "(LF), or CR LF"},
         changedtrace{"NotARun", " testing quick sort \n", "testing\n", verdict::notarun,
                      "line 1 is not the title line \" testing quick sort \"", none}),
     [](const ::testing::TestParamInfo<changedtrace>& param) { return std::string(param.param.name); });

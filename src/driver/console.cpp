@@ -90,10 +90,14 @@ constexpr std::size_t linebuffersize = 512;
 // The widest field that goes out in one write; wider fields are narrowed to it.
 constexpr int maxwidth = 64;
 
+// The longest line report writes: room for the longest note the checker
+// makes, two mistakes told together.
+constexpr std::size_t reportlinesize = 1024;
+
 // Writes before, the program's name, ": ", the text and its detail and a
 // line end to standard error in one write, cutting the text to fit.
 void report(std::string_view before, std::string_view text, std::string_view detail) {
-    std::array<char, 256> line{};
+    std::array<char, reportlinesize> line{};
     auto* out = line.begin();
     const auto append = [&](std::string_view part) {
         const auto room = static_cast<std::size_t>(line.end() - out) - 1;  // keep the line end

@@ -28,6 +28,13 @@ std::size_t agreement(const std::vector<tracetoken>& input, const std::vector<tr
     return i;
 }
 
+// How many of the model's first count tokens are numbers it cannot know.
+std::size_t guesses(const std::vector<tracetoken>& model, std::size_t count) {
+    return static_cast<std::size_t>(std::count_if(model.begin(),
+                                                  model.begin() + static_cast<std::ptrdiff_t>(count),
+                                                  [](const tracetoken& token) { return token.unknown; }));
+}
+
 // The end of the split that holds token at: just past the two numbers of
 // its partition result, or the input's end.
 std::size_t endofsplit(const std::vector<tracetoken>& input, std::size_t at) {
@@ -39,34 +46,55 @@ std::size_t endofsplit(const std::vector<tracetoken>& input, std::size_t at) {
     return input.size();
 }
 
+// The same for a run's tokens counted as numbers only: just past the two
+// numbers of the first partition result that ends after number at.
+std::size_t endofsplitinnumbers(const std::vector<tracetoken>& run, std::size_t at) {
+    std::size_t numbers = 0;
+    for (const tracetoken& token : run) {
+        if (token.what == tracetoken::kind::result && numbers + 2 > at) {
+            return numbers + 2;
+        }
+        numbers += token.what == tracetoken::kind::number ? 1 : 0;
+    }
+    return numbers;
+}
+
 }  // namespace
 
 std::optional<explanation> explaindeparture(std::string_view input, const elementarray& initial) {
-    std::vector<tracetoken> read = readtracetokens(input, tokenlimit);
+    const std::vector<tracetoken> read = readtracetokens(input, tokenlimit);
     const bool headings = hasheadings(read);
-    const auto comparable = [headings](learnerrun run) {
-        if (!headings) {
-            run.tokens = numbersonly(std::move(run.tokens));
-        }
-        return run;
-    };
-    const std::size_t limit = read.size() + 1;
-    const learnerrun right = comparable(learnersort(initial, slipset{}, tokenlimit));
-    const std::size_t departs = agreement(read, right.tokens);
-    if (departs == read.size() && departs == right.tokens.size()) {
+    // Without headings the input's numbers are compared with the models'
+    // numbers alone, and its splits are known only from each model's.
+    const std::size_t limit = headings ? read.size() + 1 : std::min(2 * read.size() + 16, tokenlimit);
+    const std::vector<tracetoken> right = learnersort(initial, slipset{}, tokenlimit).tokens;
+    const std::size_t departs = agreement(read, headings ? right : numbersonly(right));
+    if (departs == read.size() && departs == (headings ? right.size() : numbersonly(right).size())) {
         return std::nullopt;
     }
-    const std::size_t needed = endofsplit(read, departs);
 
     std::optional<explanation> best;
     const auto consider = [&](slipset mistakes) {
-        learnerrun model = comparable(learnersort(initial, mistakes, limit));
+        learnerrun model = learnersort(initial, mistakes, limit);
+        std::size_t needed = 0;
+        if (headings) {
+            needed = endofsplit(read, departs);
+        } else {
+            needed = std::min(endofsplitinnumbers(model.tokens, departs), read.size());
+            model.tokens = numbersonly(std::move(model.tokens));
+        }
         const std::size_t agrees = agreement(read, model.tokens);
-        if (agrees < needed || agrees <= departs || (best && agrees <= best->agrees)) {
+        if (agrees < needed || agrees <= departs) {
+            return;
+        }
+        // Longer agreement wins; on a tie, the model that knows more of the
+        // numbers it agrees on.
+        const std::size_t guessed = guesses(model.tokens, agrees);
+        if (best && (agrees < best->agrees || (agrees == best->agrees && guessed >= best->guessed))) {
             return;
         }
         const std::size_t offset = departs < read.size() ? read[departs].offset : input.size();
-        best = explanation{mistakes, std::move(model), departs, offset, agrees};
+        best = explanation{mistakes, std::move(model), departs, offset, agrees, guessed};
     };
     for (std::size_t one = 0; one < slipcount; ++one) {
         consider(slipset{}.set(one));

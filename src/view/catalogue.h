@@ -24,8 +24,6 @@ inline constexpr std::array<catalogueentry, slipcount> catalogue{{
     {slip::leftscanpassesequal, "left-scan-passes-equal"},
     {slip::rightscanstopsatequal, "right-scan-stops-at-equal"},
     {slip::nostepafterexchange, "no-step-after-exchange"},
-    {slip::onlyleftsteps, "only-left-steps-after-exchange"},
-    {slip::onlyrightsteps, "only-right-steps-after-exchange"},
     {slip::rightpartfirst, "right-part-first"},
     {slip::pivotlast, "pivot-last"},
     {slip::positionsfromzero, "positions-from-zero"},
@@ -33,7 +31,6 @@ inline constexpr std::array<catalogueentry, slipcount> catalogue{{
     {slip::passlinebeforeleftscan, "pass-line-before-left-scan"},
     {slip::pastrangeshowsmemory, "past-range-shows-memory"},
     {slip::leftscanstopsatright, "left-scan-stops-at-right"},
-    {slip::leftscanunbounded, "left-scan-unbounded"},
     {slip::rightscanunbounded, "right-scan-unbounded"},
     {slip::leftscanstartsatfirst, "left-scan-starts-at-first"},
     {slip::leftpartkeepspivot, "left-part-keeps-pivot"},
@@ -64,6 +61,7 @@ struct explanation {
     std::size_t departs = 0;        // the input's first token that the run itself does not write
     std::size_t departsoffset = 0;  // where that token starts in the input; its size if none
     std::size_t agrees = 0;         // tokens of the input the model writes, from the start
+    std::size_t guessed = 0;        // of those, numbers the model cannot know and took as written
 };
 
 // The traces the search reads are cut at this many tokens: the longest run
@@ -71,11 +69,11 @@ struct explanation {
 inline constexpr std::size_t tokenlimit = 4096;
 
 // The model that agrees longest with the input, its layout set aside, among
-// every mistake alone and every two together, preferring fewer mistakes and
-// the catalogue's order on a tie. A model explains the input only if it
-// agrees with it from the start through the end of the split where the input
-// departs from the run (or the input's end, if that comes first); none when
-// no model does, or when the input's numbers and line kinds are the run's.
+// every mistake alone and every two together, preferring on a tie the model
+// that guessed fewer numbers, then fewer mistakes, then the catalogue's order. A model explains the input
+// only if it agrees with it from the start through the end of the split where the input departs from the run
+// (or the input's end, if that comes first); none when no model does, or when the input's numbers and line
+// kinds are the run's.
 std::optional<explanation> explaindeparture(std::string_view input, const elementarray& initial);
 
 // The ids of the explanation's mistakes, joined by '+'.

@@ -29,20 +29,13 @@ private:
     std::array<int, elementarray::last + 1> values_{};  // slot 0 unused
 };
 
-// Where a scan would go next, and whether its program would look there at all.
-enum class scanend : std::uint8_t { stopped, unknowable };
-
-struct scanresult {
-    int position = 0;
-    scanend end = scanend::stopped;
-};
-
 // The left scan from left: moves on past elements below the pivot (or not
 // above it, with <=), bounded by right unless the bound is missing.
-// `passed` is told of the first place where the learner's scan goes on or
-// stops where the right one would not.
+// `told` hears of each place where the learner's scan goes on or stops
+// where the right one would not. What lies past the array is not the
+// program's: a scan that leaves the array is taken to stop there.
 template <typename Told>
-scanresult scanleft(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told) {
+int scanleft(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told) {
     for (;; ++left) {
         const bool rightbound = left <= right;
         if (mistakes[static_cast<std::size_t>(slip::leftscanstopsatright)]) {
@@ -50,25 +43,19 @@ scanresult scanleft(const learnerarray& a, int left, int right, int pivot, slips
                 if (left == right && learnerarray::inside(left) && a.at(left) < pivot) {
                     told(slip::leftscanstopsatright, left);
                 }
-                return {left, scanend::stopped};
+                return left;
             }
-        } else if (!mistakes[static_cast<std::size_t>(slip::leftscanunbounded)] && !rightbound) {
-            return {left, scanend::stopped};
-        }
-        if (!learnerarray::inside(left)) {
-            return {left, scanend::unknowable};
+        } else if (!rightbound) {
+            return left;
         }
         const int value = a.at(left);
         const bool below =
             mistakes[static_cast<std::size_t>(slip::leftscanpassesequal)] ? value <= pivot : value < pivot;
         if (!below) {
-            return {left, scanend::stopped};
+            return left;
         }
-        if (value == pivot && rightbound) {
+        if (value == pivot) {
             told(slip::leftscanpassesequal, left);
-        }
-        if (!rightbound) {
-            told(slip::leftscanunbounded, left);
         }
     }
 }
@@ -76,14 +63,14 @@ scanresult scanleft(const learnerarray& a, int left, int right, int pivot, slips
 // The right scan from right: moves down past elements not below the pivot
 // (or above it, with >), bounded by left unless the bound is missing.
 template <typename Told>
-scanresult scanright(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told) {
+int scanright(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told) {
     for (;; --right) {
         const bool leftbound = left <= right;
         if (!mistakes[static_cast<std::size_t>(slip::rightscanunbounded)] && !leftbound) {
-            return {right, scanend::stopped};
+            return right;
         }
         if (!learnerarray::inside(right)) {
-            return {right, scanend::unknowable};
+            return right;
         }
         const int value = a.at(right);
         const bool notbelow =
@@ -92,7 +79,7 @@ scanresult scanright(const learnerarray& a, int left, int right, int pivot, slip
             if (value == pivot && leftbound) {
                 told(slip::rightscanstopsatequal, right);
             }
-            return {right, scanend::stopped};
+            return right;
         }
         if (!leftbound) {
             told(slip::rightscanunbounded, right);
@@ -178,9 +165,16 @@ private:
         number(pivot_);
     }
 
-    // Partitions first..last as the learner's program does; returns its
-    // splitIndex, or 0 when the run was cut.
-    int split(int first, int last) {
+    // A partition's result as the learner's program writes it.
+    struct splitresult {
+        int splitIndex = 0;
+        int value = 0;       // a(splitIndex)
+        bool known = true;   // false: a(splitIndex) lies outside the array
+        bool goeson = true;  // false: the program wrote into memory outside the array
+    };
+
+    // Partitions first..last as the learner's program does.
+    splitresult split(int first, int last) {
         first_ = first;
         last_ = last;
         pass_ = 0;
@@ -199,80 +193,83 @@ private:
             if (on(slip::passlinebeforeleftscan)) {
                 passline(left, right);
             }
-            const scanresult leftscan = scanleft(a_, left, right, pivot_, mistakes_, told);
-            if (leftscan.end == scanend::unknowable) {
-                out_.cut = true;
-                return 0;
+            const int leftstop = scanleft(a_, left, right, pivot_, mistakes_, told);
+            if (leftstop != left) {
+                tell(slip::passlinebeforeleftscan, left, 0, leftstop);
             }
-            if (leftscan.position != left) {
-                tell(slip::passlinebeforeleftscan, left, 0, leftscan.position);
-            }
-            left = leftscan.position;
+            left = leftstop;
             if (!on(slip::passlinebeforeleftscan) && !on(slip::passlineafterrightscan)) {
                 passline(left, right);
             }
-            const scanresult rightscan = scanright(a_, left, right, pivot_, mistakes_, told);
-            if (rightscan.end == scanend::unknowable) {
-                out_.cut = true;
-                return 0;
+            const int rightstop = scanright(a_, left, right, pivot_, mistakes_, told);
+            if (rightstop != right) {
+                tell(slip::passlineafterrightscan, right, 0, rightstop);
             }
-            if (rightscan.position != right) {
-                tell(slip::passlineafterrightscan, right, 0, rightscan.position);
-            }
-            right = rightscan.position;
+            right = rightstop;
             if (on(slip::passlineafterrightscan) && !on(slip::passlinebeforeleftscan)) {
                 passline(left, right);
             }
             if (out_.cut) {
-                return 0;
+                return {};
             }
             if (left > right) {
                 break;
             }
+            // left <= right here, so both stand inside first..last.
             a_.exchange(left, right);
             if (on(slip::nostepafterexchange)) {
                 tell(slip::nostepafterexchange, left, 0, right);
-            } else if (on(slip::onlyleftsteps)) {
-                tell(slip::onlyleftsteps, left, 0, right);
-                ++left;
-            } else if (on(slip::onlyrightsteps)) {
-                tell(slip::onlyrightsteps, left, 0, right);
-                --right;
             } else {
                 ++left;
                 --right;
             }
         }
+        int with = right;  // where the pivot goes
         if (on(slip::finalexchangewithleft)) {
-            if (!learnerarray::inside(left)) {
-                out_.cut = true;
-                return 0;
-            }
-            tell(slip::finalexchangewithleft, left, a_.at(left), right);
-            a_.exchange(first, left);
-            return left;
-        }
-        if (on(slip::nofinalexchange)) {
+            with = left;
+            tell(slip::finalexchangewithleft, left, learnerarray::inside(left) ? a_.at(left) : 0, right);
+        } else if (on(slip::nofinalexchange)) {
             if (right != first) {
-                tell(slip::nofinalexchange, right, a_.at(right));
+                tell(slip::nofinalexchange, right, learnerarray::inside(right) ? a_.at(right) : 0);
             }
-            return right;
+            with = first;
         }
-        if (!learnerarray::inside(right)) {
-            out_.cut = true;
-            return 0;
+        if (!learnerarray::inside(with)) {
+            // The pivot is written past the array, and what was there takes its place.
+            return {with, pivot_, true, false};
         }
-        a_.exchange(first, right);
+        a_.exchange(first, with);
+        int splitIndex = on(slip::finalexchangewithleft) ? left : right;
         if (on(slip::splitindexfromleft)) {
             tell(slip::splitindexfromleft, left, 0, right);
-            return left;
+            splitIndex = left;
         }
-        return right;
+        if (!learnerarray::inside(splitIndex)) {
+            return {splitIndex, 0, false, false};
+        }
+        return {splitIndex, a_.at(splitIndex), true, true};
     }
 
-    void quicksort(int first, int last) {
-        if (out_.cut || last - first < (on(slip::splitsonepositionranges) ? 0 : 1)) {
+    // A split whose pivot one of its parts keeps: told when that part is split.
+    struct keptpivot {
+        slip mistake;
+        int first;
+        int last;
+        int splitIndex;
+        int pivot;
+    };
+
+    [[nodiscard]] int shortestsplit() const { return on(slip::splitsonepositionranges) ? 0 : 1; }
+
+    void quicksort(int first, int last, const keptpivot* kept = nullptr) {
+        if (out_.cut || last - first < shortestsplit()) {
             return;
+        }
+        if (kept != nullptr) {
+            first_ = kept->first;
+            last_ = kept->last;
+            pass_ = 0;
+            tell(kept->mistake, kept->splitIndex, kept->pivot);
         }
         if (first == last) {
             first_ = first;
@@ -280,32 +277,34 @@ private:
             pass_ = 0;
             tell(slip::splitsonepositionranges, first, a_.at(first));
         }
-        const int splitIndex = split(first, last);
+        const splitresult result = split(first, last);
         if (out_.cut) {
             return;
         }
+        const int splitIndex = result.splitIndex;
         add({tracetoken::kind::result, 0, false, 0});
         position(splitIndex);
-        elementat(splitIndex);
-        if (!learnerarray::inside(splitIndex)) {
-            out_.cut = true;
+        if (result.known) {
+            number(result.value);
+        } else {
+            unknown();
+        }
+        if (!result.goeson) {
+            out_.cut = true;  // the array now holds what cannot be known
             return;
         }
-        const int leftlast = on(slip::leftpartkeepspivot) ? splitIndex : splitIndex - 1;
-        const int rightfirst = on(slip::rightpartkeepspivot) ? splitIndex : splitIndex + 1;
-        first_ = first;
-        last_ = last;
-        pass_ = 0;
-        if (splitIndex > first) {
-            tell(slip::leftpartkeepspivot, splitIndex, a_.at(splitIndex));
-        }
-        if (splitIndex < last) {
-            tell(slip::rightpartkeepspivot, splitIndex, a_.at(splitIndex));
-        }
-        const int shortest = on(slip::splitsonepositionranges) ? 0 : 1;
-        const bool bothsplit = leftlast - first >= shortest && last - rightfirst >= shortest;
+        const keptpivot leftkept{slip::leftpartkeepspivot, first, last, splitIndex, a_.at(splitIndex)};
+        const keptpivot rightkept{slip::rightpartkeepspivot, first, last, splitIndex, a_.at(splitIndex)};
+        const bool leftkeeps = on(slip::leftpartkeepspivot);
+        const bool rightkeeps = on(slip::rightpartkeepspivot);
+        const int leftlast = leftkeeps ? splitIndex : splitIndex - 1;
+        const int rightfirst = rightkeeps ? splitIndex : splitIndex + 1;
+        const bool bothsplit = leftlast - first >= shortestsplit() && last - rightfirst >= shortestsplit();
         if (on(slip::rightpartfirst)) {
             if (bothsplit) {
+                first_ = first;
+                last_ = last;
+                pass_ = 0;
                 if (slipeffect* effect = firsttime(slip::rightpartfirst)) {
                     effect->otherfirst = rightfirst;
                     effect->otherlast = last;
@@ -313,11 +312,11 @@ private:
                     effect->other = leftlast;
                 }
             }
-            quicksort(rightfirst, last);
-            quicksort(first, leftlast);
+            quicksort(rightfirst, last, rightkeeps ? &rightkept : nullptr);
+            quicksort(first, leftlast, leftkeeps ? &leftkept : nullptr);
         } else {
-            quicksort(first, leftlast);
-            quicksort(rightfirst, last);
+            quicksort(first, leftlast, leftkeeps ? &leftkept : nullptr);
+            quicksort(rightfirst, last, rightkeeps ? &rightkept : nullptr);
         }
     }
 
@@ -355,13 +354,11 @@ learnerrun learnersort(const elementarray& initial, slipset mistakes, std::size_
 }
 
 int leftscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes) {
-    const scanresult scan = scanleft(learnerarray(state), left, right, pivot, mistakes, [](slip, int) {});
-    return scan.end == scanend::unknowable ? 0 : scan.position;
+    return scanleft(learnerarray(state), left, right, pivot, mistakes, [](slip, int) {});
 }
 
 int rightscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes) {
-    const scanresult scan = scanright(learnerarray(state), left, right, pivot, mistakes, [](slip, int) {});
-    return scan.end == scanend::unknowable ? 0 : scan.position;
+    return scanright(learnerarray(state), left, right, pivot, mistakes, [](slip, int) {});
 }
 
 std::string tracetext(const std::vector<tracetoken>& tokens) {

@@ -20,11 +20,12 @@ namespace sorttrace {
 
 // The mistakes, each one change to the right program.
 enum class slip : std::uint8_t {
-    leftscanpassesequal,      // the left scan moves on while a(left) <= pivot
-    rightscanstopsatequal,    // the right scan moves on only while a(right) > pivot
-    nostepafterexchange,      // neither left nor right moves after an exchange
-    onlyleftsteps,            // only left moves after an exchange
-    onlyrightsteps,           // only right moves after an exchange
+    leftscanpassesequal,    // the left scan moves on while a(left) <= pivot
+    rightscanstopsatequal,  // the right scan moves on only while a(right) > pivot
+    // Right does not move down after an exchange. Whether left moves up is
+    // not seen: the element put there is below the pivot, so the next left
+    // scan passes it either way.
+    nostepafterexchange,
     rightpartfirst,           // the right part is sorted before the left
     pivotlast,                // the pivot is the range's last element
     positionsfromzero,        // positions written counted from 0
@@ -32,7 +33,6 @@ enum class slip : std::uint8_t {
     passlinebeforeleftscan,   // the pass's numbers written before the left scan
     pastrangeshowsmemory,     // a(left) past the range written as the element there
     leftscanstopsatright,     // the left scan moves on only while left < right
-    leftscanunbounded,        // the left scan has no bound on left
     rightscanunbounded,       // the right scan has no bound on right
     leftscanstartsatfirst,    // left starts at first, on the pivot itself
     leftpartkeepspivot,       // the left part is first..splitIndex
@@ -74,9 +74,12 @@ struct learnerrun {
 learnerrun learnersort(const elementarray& initial, slipset mistakes, std::size_t limit);
 
 // Where the learner's left scan stops in a pass, from left over the array as
-// it stands; 0 when it would leave the array. The exercise's answers ask this.
+// it stands; the exercise's answers ask this. (A left scan without its bound
+// is not a mistake of its own: it stops where the bounded one does, at
+// right + 1, whose element is not below the pivot, or past the array.)
 int leftscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes);
-// Where the learner's right scan stops, from right; 0 when it would leave the array.
+// Where the learner's right scan stops, from right; an unbounded scan that
+// leaves the array stops at 0.
 int rightscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes);
 
 // The trace as the run writes it: title, headings, fields, line ends.

@@ -32,18 +32,9 @@ std::string words(slip mistake, const slipeffect& seen) {
                    "(>=, not >)";
         case slip::nostepafterexchange:
             return inpass(seen) + " the input exchanges positions " + number(seen.position) + " and " +
-                   number(seen.other) +
-                   " and starts the next scans from them: after an exchange left moves up one and right down "
-                   "one, to " +
-                   number(seen.position + 1) + " and " + number(seen.other - 1);
-        case slip::onlyleftsteps:
-            return inpass(seen) + " the input exchanges positions " + number(seen.position) + " and " +
-                   number(seen.other) + " and then moves only left, to " + number(seen.position + 1) +
-                   ": after an exchange right moves down one too, to " + number(seen.other - 1);
-        case slip::onlyrightsteps:
-            return inpass(seen) + " the input exchanges positions " + number(seen.position) + " and " +
-                   number(seen.other) + " and then moves only right, to " + number(seen.other - 1) +
-                   ": after an exchange left moves up one too, to " + number(seen.position + 1);
+                   number(seen.other) + " and the next pass starts with right still at " +
+                   number(seen.other) + ": after an exchange right moves down one, to " +
+                   number(seen.other - 1) + ", as left moves up one";
         case slip::rightpartfirst:
             return "after the " + splitname(seen.first, seen.last) + " the input sorts its right part, " +
                    number(seen.otherfirst) + ".." + number(seen.otherlast) + ", before its left part, " +
@@ -75,12 +66,10 @@ std::string words(slip mistake, const slipeffect& seen) {
             return inpass(seen) + " the input's left scan stops at right, position " + number(seen.position) +
                    ", whose " + number(seen.value) + " is below the pivot " + number(seen.pivot) +
                    ": the left scan goes on while left <= right, so it may pass right";
-        case slip::leftscanunbounded:
-            return inpass(seen) + " the input's left scan goes on past right to position " +
-                   number(seen.position) + ": the left scan stops once left passes right (left <= right)";
         case slip::rightscanunbounded:
-            return inpass(seen) + " the input's right scan goes on below left to position " +
-                   number(seen.position) + ": the right scan stops once right passes left (left <= right)";
+            return inpass(seen) + " the input's right scan has passed left and goes on past position " +
+                   number(seen.position) + ", whose " + number(seen.value) + " is not below the pivot " +
+                   number(seen.pivot) + ": the right scan stops once right passes left (left <= right)";
         case slip::leftscanstartsatfirst:
             return insplit(seen) + " the input's left scan starts at position " + number(seen.position) +
                    ", on the pivot itself: left starts one past the pivot, at " + number(seen.position + 1);

@@ -1,0 +1,346 @@
+// The catalogue of mistakes against learners' programs written apart from
+// it (tests/faulty-programs.py), each on arrays that are not golden runs: the
+// first difference, the mistake named and the note, in full.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "capture.h"
+#include "catalogue.h"
+#include "goldenruns.h"
+#include "learnersort.h"
+#include "runcheck.h"
+
+namespace sorttrace {
+namespace {
+
+struct program {
+    const char* name;  // tests/golden/faulty/programs/NAME.txt: the mistake(s), the array
+    verdict outcome;
+    const char* message;
+    const char* mistake;
+    const char* note;
+    friend void PrintTo(const program& p, std::ostream* os) { *os << p.name; }
+};
+
+class LearnersProgram : public ::testing::TestWithParam<program> {};
+
+TEST_P(LearnersProgram, IsToldByTheMistakeThatWroteIt) {
+    const checkresult result =
+        checkrun(testsupport::goldenfile(std::string("faulty/programs/") + GetParam().name + ".txt"));
+    EXPECT_EQ(result.outcome, GetParam().outcome);
+    EXPECT_EQ(result.message, GetParam().message);
+    EXPECT_EQ(result.mistake, GetParam().mistake);
+    EXPECT_EQ(result.note, GetParam().note);
+}
+
+// Only left stepping after an exchange writes what no step at all writes:
+// the next left scan passes the element put there either way, so the
+// mistake seen is right's. A mistake that changes nothing in a run (no
+// element equal to a pivot) leaves the run exact.
+INSTANTIATE_TEST_SUITE_P(
+    Programs, LearnersProgram,
+    ::testing::Values(
+        program{
+            "final-exchange-with-left.leaves", verdict::departs,
+            "line 9, column 11: the splitIndex field of the result of split of 1..15 should be 15, found 16",
+            "final-exchange-with-left",
+            "in the split of 1..15 the input exchanges the pivot with the element at left, position 16: the "
+            "split ends by exchanging it with the element at right, position 15"},
+        program{
+            "final-exchange-with-left.repeats", verdict::departs,
+            "line 21, column 11: the splitIndex field of the result of split of 1..15 should be 8, found 9",
+            "final-exchange-with-left",
+            "in the split of 1..15 the input exchanges the pivot with the element at left, position 9: the "
+            "split ends by exchanging it with the element at right, position 8"},
+        program{"left-part-keeps-pivot.leaves", verdict::departs,
+                "line 11, column 33: the right field of pass 1 of split of 1..14 should be 14, found 15",
+                "left-part-keeps-pivot",
+                "after the split of 1..15, whose pivot lands at 15, the input splits 1..15 with the pivot in "
+                "it: the left part is 1..14, the pivot is in its final place"},
+        program{"left-part-keeps-pivot.repeats", verdict::departs,
+                "line 23, column 33: the right field of pass 1 of split of 1..7 should be 7, found 8",
+                "left-part-keeps-pivot",
+                "after the split of 1..15, whose pivot lands at 8, the input splits 1..8 with the pivot in "
+                "it: the left part is 1..7, the pivot is in its final place"},
+        program{
+            "left-scan-passes-equal+no-step-after-exchange.leaves", verdict::departs,
+            "line 14, column 33: the right field of pass 2 of split of 1..14 should be 13, found 14",
+            "no-step-after-exchange",
+            "in pass 1 of the split of 1..14 the input exchanges positions 6 and 14 and the next pass starts "
+            "with right still at 14: after an exchange right moves down one, to 13, as left moves up one"},
+        program{
+            "left-scan-passes-equal+no-step-after-exchange.repeats", verdict::departs,
+            "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 8",
+            "left-scan-passes-equal+no-step-after-exchange",
+            "in pass 2 of the split of 1..15 the input's left scan goes on past position 4, whose 120 equals "
+            "the pivot 120: the left scan stops at the first element not below the pivot (<, not <=); and in "
+            "pass 1 of the split of 1..15 the input exchanges positions 3 and 15 and the next pass starts "
+            "with right still at 15: after an exchange right moves down one, to 14, as left moves up one"},
+        program{"left-scan-passes-equal-fields-10-wide.leaves", verdict::departs,
+                "line 5, column 9: the left field of pass 1 of split of 1..15 should be 16, found \"        "
+                "16\", 10 characters where fields are 11 wide",
+                "spacing",
+                "only the spacing differs: the trace's fields are right-aligned in 11 characters and the "
+                "array lines' in 5; the title and the two headings of a partition result end with a space, "
+                "the two headings of a pass do not"},
+        program{"left-scan-passes-equal-fields-10-wide.repeats", verdict::departs,
+                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 3, found \"         "
+                "3\", 10 characters where fields are 11 wide",
+                "left-scan-passes-equal",
+                "apart from the layout, in pass 2 of the split of 1..15 the input's left scan goes on past "
+                "position 4, whose 120 equals the pivot 120: the left scan stops at the first element not "
+                "below the pivot (<, not <=)"},
+        program{"left-scan-passes-equal.leaves", verdict::same, "", "", ""},
+        program{
+            "left-scan-passes-equal.repeats", verdict::departs,
+            "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 8",
+            "left-scan-passes-equal",
+            "in pass 2 of the split of 1..15 the input's left scan goes on past position 4, whose 120 equals "
+            "the pivot 120: the left scan stops at the first element not below the pivot (<, not <=)"},
+        program{"left-scan-starts-at-first.leaves", verdict::departs,
+                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 1",
+                "left-scan-starts-at-first",
+                "in the split of 1..15 the input's left scan starts at position 1, on the pivot itself: left "
+                "starts one past the pivot, at 2"},
+        program{"left-scan-starts-at-first.repeats", verdict::departs,
+                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 1",
+                "left-scan-starts-at-first",
+                "in the split of 1..15 the input's left scan starts at position 1, on the pivot itself: left "
+                "starts one past the pivot, at 2"},
+        program{
+            "left-scan-stops-at-right.leaves", verdict::departs,
+            "line 5, column 11: the left field of pass 1 of split of 1..15 should be 16, found 15",
+            "left-scan-stops-at-right",
+            "in pass 1 of the split of 1..15 the input's left scan stops at right, position 15, whose 171 is "
+            "below the pivot 240: the left scan goes on while left <= right, so it may pass right"},
+        program{"left-scan-stops-at-right.repeats", verdict::departs,
+                "line 35, column 11: the left field of pass 1 of split of 1..2 should be 3, found 2",
+                "left-scan-stops-at-right",
+                "in pass 1 of the split of 1..2 the input's left scan stops at right, position 2, whose 7 is "
+                "below the pivot 9: the left scan goes on while left <= right, so it may pass right"},
+        program{"no-final-exchange.leaves", verdict::departs,
+                "line 9, column 20: the a(splitIndex) field of the result of split of 1..15 should be 240, "
+                "found 171",
+                "no-final-exchange",
+                "in the split of 1..15 the input leaves the pivot 240 at position 1 and writes splitIndex 15 "
+                "with a(splitIndex) 171: the split ends by exchanging the pivot with the element at right, "
+                "so a(splitIndex) is the pivot"},
+        program{"no-final-exchange.repeats", verdict::departs,
+                "line 21, column 20: the a(splitIndex) field of the result of split of 1..15 should be 120, "
+                "found 33",
+                "no-final-exchange",
+                "in the split of 1..15 the input leaves the pivot 120 at position 1 and writes splitIndex 8 "
+                "with a(splitIndex) 33: the split ends by exchanging the pivot with the element at right, so "
+                "a(splitIndex) is the pivot"},
+        program{
+            "no-step-after-exchange.leaves", verdict::departs,
+            "line 14, column 33: the right field of pass 2 of split of 1..14 should be 13, found 14",
+            "no-step-after-exchange",
+            "in pass 1 of the split of 1..14 the input exchanges positions 6 and 14 and the next pass starts "
+            "with right still at 14: after an exchange right moves down one, to 13, as left moves up one"},
+        program{
+            "no-step-after-exchange.repeats", verdict::departs,
+            "line 8, column 33: the right field of pass 2 of split of 1..15 should be 14, found 15",
+            "no-step-after-exchange",
+            "in pass 1 of the split of 1..15 the input exchanges positions 3 and 15 and the next pass starts "
+            "with right still at 15: after an exchange right moves down one, to 14, as left moves up one"},
+        program{
+            "only-left-steps-after-exchange.leaves", verdict::departs,
+            "line 14, column 33: the right field of pass 2 of split of 1..14 should be 13, found 14",
+            "no-step-after-exchange",
+            "in pass 1 of the split of 1..14 the input exchanges positions 6 and 14 and the next pass starts "
+            "with right still at 14: after an exchange right moves down one, to 13, as left moves up one"},
+        program{
+            "only-left-steps-after-exchange.repeats", verdict::departs,
+            "line 8, column 33: the right field of pass 2 of split of 1..15 should be 14, found 15",
+            "no-step-after-exchange",
+            "in pass 1 of the split of 1..15 the input exchanges positions 3 and 15 and the next pass starts "
+            "with right still at 15: after an exchange right moves down one, to 14, as left moves up one"},
+        program{"pass-line-after-right-scan.leaves", verdict::departs,
+                "line 23, column 32: the right field of pass 1 of split of 1..11 should be 11, found 5",
+                "pass-line-after-right-scan",
+                "in pass 1 of the split of 1..11 the input writes the pass's numbers after the right scan, "
+                "with right at 5: they are written between the two scans, while right is still at 11"},
+        program{"pass-line-after-right-scan.repeats", verdict::departs,
+                "line 8, column 33: the right field of pass 2 of split of 1..15 should be 14, found 13",
+                "pass-line-after-right-scan",
+                "in pass 2 of the split of 1..15 the input writes the pass's numbers after the right scan, "
+                "with right at 13: they are written between the two scans, while right is still at 14"},
+        program{"pass-line-before-left-scan.leaves", verdict::departs,
+                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 2",
+                "pass-line-before-left-scan",
+                "in pass 1 of the split of 1..15 the input writes the pass's numbers before the left scan, "
+                "with left at 2: they are written once the left scan has stopped, at 16"},
+        program{"pass-line-before-left-scan.repeats", verdict::departs,
+                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 2",
+                "pass-line-before-left-scan",
+                "in pass 1 of the split of 1..15 the input writes the pass's numbers before the left scan, "
+                "with left at 2: they are written once the left scan has stopped, at 3"},
+        program{
+            "past-range-shows-memory.leaves", verdict::departs,
+            "line 5, column 18: the a(left) field of pass 1 of split of 1..15 should be 0, found 32767",
+            "past-range-shows-memory",
+            "in pass 1 of the split of 1..15 left has run past the range to position 16 and the input writes "
+            "a number for a(left): the trace writes 0 there, as no element of the range stands at left"},
+        program{
+            "past-range-shows-memory.repeats", verdict::departs,
+            "line 35, column 21: the a(left) field of pass 1 of split of 1..2 should be 0, found 33",
+            "past-range-shows-memory",
+            "in pass 1 of the split of 1..2 left has run past the range to position 3 and the input writes a "
+            "number for a(left): the trace writes 0 there, as no element of the range stands at left"},
+        program{"pivot-last-no-headings.leaves", verdict::departs,
+                "line 3, column 2: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+                "output from split\", found \"          6        199         15        171 ...\"",
+                "pivot-last",
+                "apart from the layout, in the split of 1..15 the input's pivot is 171, the range's last "
+                "element: the pivot is the range's first element, 240"},
+        program{"pivot-last-no-headings.repeats", verdict::departs,
+                "line 3, column 2: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+                "output from split\", found \"          3        200         15         64 ...\"",
+                "pivot-last",
+                "apart from the layout, in the split of 1..15 the input's pivot is 64, the range's last "
+                "element: the pivot is the range's first element, 120"},
+        program{"pivot-last.leaves", verdict::departs,
+                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 6",
+                "pivot-last",
+                "in the split of 1..15 the input's pivot is 171, the range's last element: the pivot is the "
+                "range's first element, 240"},
+        program{"pivot-last.repeats", verdict::departs,
+                "line 5, column 53: the a(a'first) field of pass 1 of split of 1..15 should be 120, found 64",
+                "pivot-last",
+                "in the split of 1..15 the input's pivot is 64, the range's last element: the pivot is the "
+                "range's first element, 120"},
+        program{"positions-from-zero.leaves", verdict::departs,
+                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 16, found 15",
+                "positions-from-zero",
+                "the input writes every position one less, counting from 0 (left 15 where the run has 16): "
+                "positions count from 1, the array line's first element is position 1"},
+        program{"positions-from-zero.repeats", verdict::departs,
+                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 2",
+                "positions-from-zero",
+                "the input writes every position one less, counting from 0 (left 2 where the run has 3): "
+                "positions count from 1, the array line's first element is position 1"},
+        program{"right-part-first.leaves", verdict::departs,
+                "line 23, column 10: the left field of pass 1 of split of 1..11 should be 2, found 15",
+                "right-part-first",
+                "after the split of 1..14 the input sorts its right part, 13..14, before its left part, "
+                "1..11: the quick sort sorts a left part completely before the right part"},
+        program{"right-part-first.repeats", verdict::departs,
+                "line 23, column 10: the left field of pass 1 of split of 1..7 should be 2, found 16",
+                "right-part-first",
+                "after the split of 1..15 the input sorts its right part, 9..15, before its left part, 1..7: "
+                "the quick sort sorts a left part completely before the right part"},
+        program{"right-part-keeps-pivot.leaves", verdict::departs,
+                "line 32, column 11: the left field of pass 1 of split of 3..11 should be 4, found 3",
+                "right-part-keeps-pivot",
+                "after the split of 1..11, whose pivot lands at 2, the input splits 2..11 with the pivot in "
+                "it: the right part is 3..11, the pivot is in its final place"},
+        program{"right-part-keeps-pivot.repeats", verdict::departs,
+                "line 41, column 11: the left field of pass 1 of split of 4..7 should be 6, found 4",
+                "right-part-keeps-pivot",
+                "after the split of 1..7, whose pivot lands at 3, the input splits 3..7 with the pivot in "
+                "it: the right part is 4..7, the pivot is in its final place"},
+        program{"right-scan-stops-at-equal.leaves", verdict::same, "", "", ""},
+        program{"right-scan-stops-at-equal.repeats", verdict::departs,
+                "line 14, column 32: the right field of pass 4 of split of 1..15 should be 9, found 11",
+                "right-scan-stops-at-equal",
+                "in pass 3 of the split of 1..15 the input's right scan stops at position 12, whose 120 "
+                "equals the pivot 120: the right scan moves on past elements not below the pivot and stops "
+                "only at a smaller one (>=, not >)"},
+        program{
+            "right-scan-unbounded.leaves", verdict::departs,
+            "line 57, column 11: the splitIndex field of the result of split of 3..4 should be 3, found 2",
+            "right-scan-unbounded",
+            "in pass 1 of the split of 3..4 the input's right scan has passed left and goes on past position "
+            "3, whose 12 is not below the pivot 12: the right scan stops once right passes left (left <= "
+            "right)"},
+        program{
+            "right-scan-unbounded.repeats", verdict::departs,
+            "line 54, column 11: the splitIndex field of the result of split of 4..5 should be 4, found 3",
+            "right-scan-unbounded",
+            "in pass 1 of the split of 4..5 the input's right scan has passed left and goes on past position "
+            "4, whose 45 is not below the pivot 45: the right scan stops once right passes left (left <= "
+            "right)"},
+        program{
+            "split-index-from-left.leaves", verdict::departs,
+            "line 9, column 11: the splitIndex field of the result of split of 1..15 should be 15, found 16",
+            "split-index-from-left",
+            "in the split of 1..15 the input's splitIndex is 16, where left stopped: the pivot is exchanged "
+            "with the element at right, and splitIndex is right, 15"},
+        program{
+            "split-index-from-left.repeats", verdict::departs,
+            "line 21, column 11: the splitIndex field of the result of split of 1..15 should be 8, found 9",
+            "split-index-from-left",
+            "in the split of 1..15 the input's splitIndex is 9, where left stopped: the pivot is exchanged "
+            "with the element at right, and splitIndex is right, 8"},
+        program{"splits-one-position-ranges.leaves", verdict::departs,
+                "line 32, column 11: the left field of pass 1 of split of 3..11 should be 4, found 2",
+                "splits-one-position-ranges",
+                "the input splits 1..1, a range of one position: a range of fewer than two positions is left "
+                "alone"},
+        program{"splits-one-position-ranges.repeats", verdict::departs,
+                "line 41, column 11: the left field of pass 1 of split of 4..7 should be 6, found 2",
+                "splits-one-position-ranges",
+                "the input splits 1..1, a range of one position: a range of fewer than two positions is left "
+                "alone"}),
+    [](const ::testing::TestParamInfo<program>& param) {
+        std::string name;
+        for (const char c : std::string(param.param.name)) {
+            name += (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ? c : '_';
+        }
+        return name;
+    });
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// Inputs no learner's program writes get no note: a number changed by hand,
+// a line of another run pasted in.
+TEST(Catalogue, TellsNothingWhereNoModelAgreesWithTheInput) {
+    const std::string run = testsupport::goldenfile("pivotlargest.txt");
+    for (const std::string& input : {replaced(run, "         15        250         14          2        200",
+                                              "         15        250         14          3        200"),
+                                     replaced(run, "         15        250         14          2        200",
+                                              "         10        199         13         61        120"),
+                                     replaced(run, "         14        200", "         14        201")}) {
+        const checkresult result = checkrun(input);
+        EXPECT_EQ(result.outcome, verdict::departs);
+        EXPECT_EQ(result.mistake, "") << result.note;
+        EXPECT_EQ(result.note, "");
+        EXPECT_FALSE(explaindeparture(input, result.run.initial).has_value());
+    }
+}
+
+// The one-scan answers the exercise asks: where each scan stops from a given
+// state, with and without a mistake.
+TEST(Catalogue, AnswersOneScanAtATime) {
+    // Pass 1 of the split of 1..15 of 120 45 200 120 7 ...: the pivot is 120.
+    const elementarray state({120, 45, 200, 120, 7, 88, 120, 250, 33, 45, 160, 120, 9, 210, 64});
+    struct scan {
+        const char* name = "";
+        slipset mistakes;
+        int left = 0;
+        int right = 0;
+        int leftstop = 0;
+        int rightstop = 0;
+    };
+    for (const scan& s :
+         {scan{"right program", slipset{}, 2, 15, 3, 15},
+          scan{"<= in the left scan", slips({slip::leftscanpassesequal}), 4, 14, 8, 13},
+          scan{"< in the left scan", slipset{}, 4, 14, 4, 13},
+          scan{"> in the right scan", slips({slip::rightscanstopsatequal}), 8, 12, 8, 12},
+          scan{">= in the right scan", slipset{}, 8, 12, 8, 10},
+          scan{"left bounded by left < right", slips({slip::leftscanstopsatright}), 9, 9, 9, 9}}) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(leftscanstop(state, s.left, s.right, 120, s.mistakes), s.leftstop);
+        EXPECT_EQ(rightscanstop(state, s.left, s.right, 120, s.mistakes), s.rightstop);
+    }
+}
+
+}  // namespace
+}  // namespace sorttrace
