@@ -194,14 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 5, found \"          "
                " 5\", 12 characters where fields are 11 wide",
                spacingnote},
-        change{
-            "ShortLine",
-            [](const std::string&
-                   run) { return replaced(run, "\n          5        250", "\n          5\n        250"); },
-            verdict::departs,
-            "line 5, column 12: the a(left) field of pass 1 of split of 1..15 should be 250, found a line "
-            "end",
-            none},
+        change{"ShortLine",
+               [](const std::string& run) {
+                   return replaced(run, "\n          5        250", "\n          5\n        250");
+               },
+               verdict::departs,
+               "line 5, column 12: the a(left) field of pass 1 of split of 1..15 should be 250, found a line "
+               "end",
+               none},
         change{"BlankField",
                [](const std::string&
                       run) { return replaced(run, "         45        200\n", "         45           \n"); },
