@@ -463,5 +463,60 @@ INSTANTIATE_TEST_SUITE_P(
                "the input holds more than 1048576 bytes"}),
     [](const ::testing::TestParamInfo<notrun>& param) { return std::string(param.param.name); });
 
+// The place the message names, as numbers for a program that reads the
+// verdicts: a line and column, a line alone, or none.
+struct placed {
+    const char* name;
+    std::function<std::string()> input;
+    verdict outcome;
+    std::size_t line;
+    std::size_t column;
+    std::string messagestart;  // the message's first words, which name the same place
+    friend void PrintTo(const placed& p, std::ostream* os) { *os << p.name; }
+};
+
+class NamedPlace : public ::testing::TestWithParam<placed> {};
+
+TEST_P(NamedPlace, IsGivenAsLineAndColumn) {
+    const checkresult result = checkrun(GetParam().input());
+    EXPECT_EQ(result.outcome, GetParam().outcome);
+    EXPECT_EQ(result.line, GetParam().line);
+    EXPECT_EQ(result.column, GetParam().column);
+    EXPECT_TRUE(result.message.starts_with(GetParam().messagestart)) << result.message;
+}
+
+std::function<std::string()> changedrun(const std::function<std::string(const std::string&)>& edit) {
+    return edited("pivotlargest", edit);
+}
+
+std::string leftfieldchanged(const std::string& run) {
+    return replaced(run, "         15        250         14", "         14        250         14");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, NamedPlace,
+    ::testing::Values(
+        placed{"Exact", changedrun([](const std::string& run) { return run; }), verdict::same, 0, 0, ""},
+        placed{"FirstDifference", changedrun(leftfieldchanged), verdict::departs, 8, 11,
+               "line 8, column 11: "},
+        // Columns are counted with the CR before each LF removed, as the message counts them.
+        placed{"FirstDifferenceInCrLfText",
+               changedrun([](const std::string& run) { return withcrlf(leftfieldchanged(run)); }),
+               verdict::departs, 8, 11, "line 8, column 11: "},
+        placed{"TextAfterTheRun", changedrun([](const std::string& run) { return run + "extra\n"; }),
+               verdict::departs, 73, 1, "line 73, column 1: nothing should follow"},
+        placed{"RunCutShort", changedrun([](const std::string& run) { return run.substr(0, 120); }),
+               verdict::departs, 3, 24, "line 3, column 24: "},
+        placed{"NulByte", [] { return title + arrayline + std::string("ab\0cd", 5); }, verdict::notarun, 3, 3,
+               "the input is binary data: a NUL byte at line 3, column 3"},
+        placed{"NoTitleLine", [] { return std::string("  200   17\n"); }, verdict::notarun, 1, 0,
+               "line 1 is not the title line"},
+        placed{"NoArrayLineAfterCrLineEnds", [] { return std::string(" testing quick sort \r  200   17\r"); },
+               verdict::notarun, 2, 0, "line 2 is not an array line"},
+        placed{"Empty", [] { return std::string(); }, verdict::notarun, 0, 0, "the input is empty"},
+        placed{"TitleOnly", [] { return title; }, verdict::notarun, 0, 0,
+               "the input ends before the array line"}),
+    [](const ::testing::TestParamInfo<placed>& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace sorttrace

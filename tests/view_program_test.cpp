@@ -1,8 +1,12 @@
 // sorttrace-view, run as a user runs it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "capture.h"
@@ -132,37 +136,62 @@ TEST(View, ExplainsADepartingRunWithAPageAndStillSaysItDeparts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewTrouble,
-    ::testing::Values(trouble{"EmptyInput", {}, "", "the input is empty"},
-                      trouble{
-                          "NotARun", {}, "hello\n", "line 1 is not the title line \" testing quick sort \""},
-                      trouble{"Utf16",
-                              {},
-                              std::string("\xFF\xFE \0t\0e\0s\0t\0", 12),
-                              "the input is UTF-16 text: save the run as UTF-8 or plain ASCII"},
-                      trouble{"MissingFile",
-                              {"/nonexistent/run.txt"},
-                              "",
-                              "cannot read /nonexistent/run.txt: No such file or directory"},
-                      trouble{"Folder", {"/"}, "", "cannot read /: Is a directory"},
-                      trouble{"FileNameShownSafely",
-                              {"/nonexistent/\x1b[2J"},
-                              "",
-                              "cannot read /nonexistent/?[2J: No such file or directory"},
-                      trouble{"UnknownOption", {"--page"}, "", "unknown option: --page"},
-                      trouble{"TwoFiles",
-                              {"a.txt", "b.txt"},
-                              "",
-                              "more than one file named; usage: sorttrace-view [--check | --explain] [FILE]"},
-                      trouble{"CheckAndExplain",
-                              {"--check", "--explain", "run.txt"},
-                              "",
-                              "--check and --explain do not go together: --check writes no page"}),
+    ::testing::Values(
+        trouble{"EmptyInput", {}, "", "the input is empty"},
+        trouble{"NotARun", {}, "hello\n", "line 1 is not the title line \" testing quick sort \""},
+        trouble{"Utf16",
+                {},
+                std::string("\xFF\xFE \0t\0e\0s\0t\0", 12),
+                "the input is UTF-16 text: save the run as UTF-8 or plain ASCII"},
+        trouble{"MissingFile",
+                {"/nonexistent/run.txt"},
+                "",
+                "cannot read /nonexistent/run.txt: No such file or directory"},
+        trouble{"Folder", {"/"}, "", "cannot read /: Is a directory"},
+        trouble{"FileNameShownSafely",
+                {"/nonexistent/\x1b[2J"},
+                "",
+                "cannot read /nonexistent/?[2J: No such file or directory"},
+        trouble{"UnknownOption", {"--page"}, "", "unknown option: --page"},
+        trouble{"TwoFilesWithoutCheck",
+                {"a.txt", "b.txt"},
+                "",
+                "more than one file named: only --check takes several"},
+        trouble{"TwoFilesToExplain",
+                {"--explain", "a.txt", "b.txt"},
+                "",
+                "more than one file named: only --check takes several"},
+        trouble{"StandardInputTwice",
+                {"--check", "-", "a.txt", "-"},
+                "",
+                "- named more than once: standard input can be read only once"},
+        trouble{"JsonWithoutCheck",
+                {"--format=json", "a.txt"},
+                "",
+                "--format=json goes only with --check: it writes verdicts, not a page"},
+        trouble{"JsonToExplain",
+                {"--explain", "--format=json"},
+                "",
+                "--format=json goes only with --check: it writes verdicts, not a page"},
+        trouble{"UnknownFormat",
+                {"--check", "--format=xml", "a.txt"},
+                "",
+                "unknown format: xml; the one format is json"},
+        trouble{"FormatWithoutItsValue", {"--check", "--format", "json"}, "", "unknown option: --format"},
+        trouble{"CheckAndExplain",
+                {"--check", "--explain", "run.txt"},
+                "",
+                "--check and --explain do not go together: --check writes no page"}),
     [](const ::testing::TestParamInfo<trouble>& param) { return std::string(param.param.name); });
 
 // Status 1 means a run that departs, so a refused write of any output is 2.
 TEST(View, RefusedOutputIsTroubleToo) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{goldenrun}, {"--explain", goldenrun}, {"--version"}, {"--help"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{goldenrun},
+                                                      {"--explain", goldenrun},
+                                                      {"--version"},
+                                                      {"--help"},
+                                                      {"--check", goldenrun, goldenrun},
+                                                      {"--check", "--format=json", goldenrun}}) {
         const outcome run = runprogram(view, arguments, outputto::fulldevice);
         EXPECT_EQ(run.exitstatus, 2) << arguments.front();
         EXPECT_EQ(run.err, "sorttrace-view: output device error: No space left on device\n")
@@ -173,10 +202,216 @@ TEST(View, RefusedOutputIsTroubleToo) {
 TEST(View, HelpAndVersion) {
     const outcome help = runprogram(view, {"--help"});
     EXPECT_EQ(help.exitstatus, 0);
-    EXPECT_EQ(help.out.rfind("usage: sorttrace-view [--check | --explain] [FILE]\n", 0), 0U) << help.out;
+    EXPECT_EQ(help.out.rfind("usage: sorttrace-view [--check | --explain] [FILE]\n"
+                             "       sorttrace-view --check [--format=json] [FILE...]\n",
+                             0),
+              0U)
+        << help.out;
     const outcome version = runprogram(view, {"--version"});
     EXPECT_EQ(version.exitstatus, 0);
     EXPECT_EQ(version.out, "sorttrace-view " SORTTRACE_VERSION "\n");
+}
+
+// A class checked at once: one verdict per file on standard output, in the
+// order given, and the worst status.
+const std::string golden = SORTTRACE_GOLDEN_DIR;
+
+const std::string leftscannote =
+    "in pass 2 of the split of 1..15 the input's left scan goes on past position 4, whose 88 equals the "
+    "pivot 88: "
+    "the left scan stops at the first element not below the pivot (<, not <=)";
+
+// A run's first two lines and then a line of its own: a run that departs
+// where nothing tells why.
+const std::string cutrun =
+    " testing quick sort \n  200   17   93    5  250   61   17  140    8  199   33   76  120    2   "
+    "45\noops\n";
+
+struct classcheck {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err;
+    int exitstatus;
+    friend void PrintTo(const classcheck& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClassCheck : public ::testing::TestWithParam<classcheck> {};
+
+TEST_P(ClassCheck, WritesAVerdictPerFileAndTheWorstStatus) {
+    const classcheck& c = GetParam();
+    const outcome run = runprogram(view, c.arguments, outputto::file, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.exitstatus, c.exitstatus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ClassCheck,
+    ::testing::Values(
+        classcheck{
+            "ExactAndDeparting",
+            {"--check", golden + "/duplicates.txt", golden + "/faulty/left-scan-passes-equal.txt"},
+            "",
+            golden + "/duplicates.txt: exact\n" + golden +
+                "/faulty/left-scan-passes-equal.txt: line 8, column 11: the left field of pass 2 of split "
+                "of 1..15 should be 4, found 6 [left-scan-passes-equal]\n  note: " +
+                leftscannote + "\n",
+            "",
+            1},
+        classcheck{
+            "DepartingNotARunAndMissing",
+            {"--check", golden + "/faulty/no-step-after-exchange.txt", "-", "/nonexistent/run.txt"},
+            "hello\n",
+            golden +
+                "/faulty/no-step-after-exchange.txt: line 8, column 33: the right field of pass 2 of split "
+                "of 1..15 should be 14, found 15 [no-step-after-exchange]\n  note: in pass 1 of the split of "
+                "1..15 the input exchanges positions 5 and 15 and the next pass starts with right still at "
+                "15: "
+                "after an exchange right moves down one, to 14, as left moves up one\n"
+                "-: line 1 is not the title line \" testing quick sort \"\n"
+                "/nonexistent/run.txt: cannot read the file: No such file or directory\n",
+            "",
+            2},
+        classcheck{"AllExactWithTheOptionAmongThem",
+                   {golden + "/ascending.txt", "--check", golden + "/descending.txt", golden + "/equal.txt"},
+                   "",
+                   golden + "/ascending.txt: exact\n" + golden + "/descending.txt: exact\n" + golden +
+                       "/equal.txt: exact\n",
+                   "",
+                   0},
+        classcheck{
+            "DepartingWithoutANoteThenExact",
+            {"--check", "-", golden + "/pivotlargest.txt"},
+            cutrun,
+            "-: line 3, column 1: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+            "output from split\", found \"oops\"\n" +
+                golden + "/pivotlargest.txt: exact\n",
+            "",
+            1},
+        classcheck{"NamesThatWouldBreakTheLine",
+                   {"--check", "/nonexistent/two\nlines.txt", "/nonexistent/\x1b[2J",
+                    "/nonexistent/a.txt: exact", "/nonexistent/say \"hi\".txt", "/"},
+                   "",
+                   "\"/nonexistent/two\\nlines.txt\": cannot read the file: No such file or directory\n"
+                   "\"/nonexistent/\\x1B[2J\": cannot read the file: No such file or directory\n"
+                   "\"/nonexistent/a.txt: exact\": cannot read the file: No such file or directory\n"
+                   "/nonexistent/say \"hi\".txt: cannot read the file: No such file or directory\n"
+                   "/: cannot read the file: Is a directory\n",
+                   "",
+                   2},
+        // One file, or standard input alone, keeps the single verdict on standard error.
+        classcheck{
+            "OneFileAsBefore",
+            {"--check", golden + "/faulty/left-scan-passes-equal.txt"},
+            "",
+            "",
+            "sorttrace-view: line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, "
+            "found 6\nsorttrace-view: note: " +
+                leftscannote + "\n",
+            1},
+        classcheck{"StandardInputAsBefore",
+                   {"--check", "-"},
+                   "hello\n",
+                   "",
+                   "sorttrace-view: line 1 is not the title line \" testing quick sort \"\n",
+                   2}),
+    [](const ::testing::TestParamInfo<classcheck>& param) { return std::string(param.param.name); });
+
+// A folder of the test's own, removed with everything in it at the end.
+class scratchfolder {
+public:
+    scratchfolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sorttrace-view-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot make a folder like " << pattern;
+        }
+        path_ = pattern;
+    }
+    ~scratchfolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    scratchfolder(const scratchfolder&) = delete;
+    scratchfolder& operator=(const scratchfolder&) = delete;
+    scratchfolder(scratchfolder&&) = delete;
+    scratchfolder& operator=(scratchfolder&&) = delete;
+
+    // The path of a file of that name in the folder, written with the content.
+    [[nodiscard]] std::string file(const std::string& name, const std::string& content) const {
+        std::string path = path_ + "/" + name;
+        std::ofstream out(path, std::ios::binary);
+        out << content;
+        EXPECT_TRUE(out.good()) << "cannot write " << path;
+        return path;
+    }
+    [[nodiscard]] const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// One verdict as tests/jsonlines.py writes it back after Python's parser read
+// it: a line and a column of 0, and an empty string, stand for null.
+std::string readback(const std::string& file, int status, int line, int column, const std::string& message,
+                     const std::string& note, const std::string& mistake) {
+    const auto number = [](int value) {
+        return value == 0 ? std::string("null") : "int " + std::to_string(value);
+    };
+    const auto text = [](const std::string& value) {
+        return value.empty() ? std::string("null") : "str " + std::to_string(value.size()) + " " + value;
+    };
+    return "{\nfile: " + text(file) + "\nstatus: int " + std::to_string(status) + "\nline: " + number(line) +
+           "\ncolumn: " + number(column) + "\nmessage: " + text(message) + "\nnote: " + text(note) +
+           "\nmistake: " + text(mistake) + "\n}\n";
+}
+
+TEST(View, WritesJsonVerdictsThatAJsonParserReadsBack) {
+#if defined(SORTTRACE_PYTHON) && defined(SORTTRACE_JSONLINES)
+    const scratchfolder folder;
+    const std::string exact = folder.file("say \"hi\".txt", readfile(golden + "/duplicates.txt"));
+    const std::string departs =
+        folder.file("two\nlines.txt", readfile(golden + "/faulty/left-scan-passes-equal.txt"));
+    const std::string notarun = folder.file("back\\slash.txt", "hello\n");
+    const std::string nonote = folder.file("Gr\u00fc\u00dfe, \u00d1and\u00fa.txt", cutrun);
+    const std::string binary = folder.file("bin\xff.txt", cutrun.substr(0, 97) + std::string("ab\0cd\n", 6));
+    const std::string missing = folder.path() + "/missing.txt";
+
+    const outcome run =
+        runprogram(view, {"--check", "--format=json", exact, departs, notarun, nonote, binary, "-", missing});
+    EXPECT_EQ(run.exitstatus, 2);
+    EXPECT_EQ(run.err, "");
+    const outcome parsed = runprogram(SORTTRACE_PYTHON, {SORTTRACE_JSONLINES}, outputto::file, run.out);
+    ASSERT_EQ(parsed.exitstatus, 0) << parsed.err << run.out;
+    EXPECT_EQ(
+        parsed.out,
+        readback(exact, 0, 0, 0, "", "", "") +
+            readback(departs, 1, 8, 11,
+                     "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 6",
+                     leftscannote, "left-scan-passes-equal") +
+            readback(notarun, 2, 1, 0, "line 1 is not the title line \" testing quick sort \"", "", "") +
+            readback(
+                nonote, 1, 3, 1,
+                "line 3, column 1: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+                "output from split\", found \"oops\"",
+                "", "") +
+            // The byte that is not UTF-8 comes back as U+FFFD.
+            readback(folder.path() + "/bin\ufffd.txt", 2, 3, 3,
+                     "the input is binary data: a NUL byte at line 3, column 3", "", "") +
+            readback("-", 2, 0, 0, "the input is empty", "", "") +
+            readback(missing, 2, 0, 0, "cannot read the file: No such file or directory", "", ""));
+
+    // One file, here standard input, gets its object too.
+    const outcome one = runprogram(view, {"--check", "--format=json"}, outputto::file, readfile(exact));
+    EXPECT_EQ(one.exitstatus, 0);
+    EXPECT_EQ(
+        one.out,
+        "{\"file\": \"-\", \"status\": 0, \"line\": null, \"column\": null, \"message\": null, \"note\": "
+        "null, \"mistake\": null}\n");
+#else
+    GTEST_SKIP() << "no Python to read the JSON back";
+#endif
 }
 
 }  // namespace

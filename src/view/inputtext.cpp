@@ -87,9 +87,12 @@ std::size_t linesbefore(std::string_view text, std::size_t offset) {
     return static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
 }
 
-std::string lineandcolumn(std::string_view text, std::size_t offset) {
-    return "line " + std::to_string(linesbefore(text, offset) + 1) + ", column " +
-           std::to_string(offset - startoflineholding(text, offset) + 1);
+textposition positionof(std::string_view text, std::size_t offset) {
+    return {linesbefore(text, offset) + 1, offset - startoflineholding(text, offset) + 1};
+}
+
+std::string lineandcolumn(textposition at) {
+    return "line " + std::to_string(at.line) + ", column " + std::to_string(at.column);
 }
 
 std::string_view restofline(std::string_view text, std::size_t offset) {

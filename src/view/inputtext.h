@@ -19,8 +19,15 @@ std::size_t startoflinenumber(std::string_view text, std::size_t line);
 // How many line ends stand before offset: the 0-based number of its line.
 std::size_t linesbefore(std::string_view text, std::size_t offset);
 
-// "line 3, column 12": where offset stands, both 1-based; a column counts bytes.
-std::string lineandcolumn(std::string_view text, std::size_t offset);
+// Where an offset stands: its line and column, both 1-based; a column counts bytes.
+struct textposition {
+    std::size_t line = 0;
+    std::size_t column = 0;
+};
+textposition positionof(std::string_view text, std::size_t offset);
+
+// "line 3, column 12".
+std::string lineandcolumn(textposition at);
 
 // The rest of the line that starts at offset, without its line end.
 std::string_view restofline(std::string_view text, std::size_t offset);

@@ -34,9 +34,11 @@ std::string withoutcarriagereturns(std::string_view input) {
     return text;
 }
 
-checkresult notarun(std::string message) {
+checkresult notarun(std::string message, textposition at = {}) {
     checkresult result;
     result.message = std::move(message);
+    result.line = at.line;
+    result.column = at.column;
     return result;
 }
 
@@ -194,10 +196,11 @@ std::string foundfield(std::string_view text, const place& where) {
     return described(field.substr(digits));
 }
 
-// Names the first difference: the place, what the quick sort writes there
-// and what the input holds.
-std::string difference(std::string_view text, const observedrun& run, std::size_t offset) {
-    const std::string at = lineandcolumn(text, offset) + ": ";
+// Names the first difference, which stands at offset and there: the place,
+// what the quick sort writes there and what the input holds.
+std::string difference(std::string_view text, const observedrun& run, std::size_t offset,
+                       textposition there) {
+    const std::string at = lineandcolumn(there) + ": ";
     if (offset == run.text.size()) {
         const std::string found = text[offset] == '\n' ? "a line end" : described(restofline(text, offset));
         return at + "nothing should follow the end of the run, found " + found;
@@ -240,7 +243,8 @@ checkresult checkrun(std::string_view input) {
     }
     const std::string text = withoutcarriagereturns(input);
     if (const auto nul = text.find('\0'); nul != std::string::npos) {
-        return notarun("the input is binary data: a NUL byte at " + lineandcolumn(text, nul));
+        const textposition at = positionof(text, nul);
+        return notarun("the input is binary data: a NUL byte at " + lineandcolumn(at), at);
     }
     // Lines 1 and 2 are read as a person would read them, also where a
     // carriage return ends a line (CR-only line ends, or the CR CR LF of a
@@ -248,7 +252,7 @@ checkresult checkrun(std::string_view input) {
     // first carriage return, which the comparison then names.
     const std::size_t titleend = std::min(text.find_first_of("\r\n"), text.size());
     if (!istitleline(std::string_view(text).substr(0, titleend))) {
-        return notarun("line 1 is not the title line \"" + std::string(title) + "\"");
+        return notarun("line 1 is not the title line \"" + std::string(title) + "\"", {1, 0});
     }
     std::size_t arraystart = text.find_first_not_of('\r', titleend);
     if (arraystart != std::string::npos && text[arraystart] == '\n') {
@@ -262,7 +266,8 @@ checkresult checkrun(std::string_view input) {
     if (!readarrayline(arrayline, initial)) {
         const bool carriagereturnsend = titleend < text.size() && text[titleend] == '\r';
         return notarun(
-            arraylinefault(carriagereturnsend ? arrayline.substr(0, arrayline.find('\r')) : arrayline));
+            arraylinefault(carriagereturnsend ? arrayline.substr(0, arrayline.find('\r')) : arrayline),
+            {2, 0});
     }
 
     checkresult result;
@@ -275,7 +280,10 @@ checkresult checkrun(std::string_view input) {
     }
     const auto offset = static_cast<std::size_t>(differs - text.begin());
     result.outcome = verdict::departs;
-    result.message = difference(text, result.run, offset);
+    const textposition there = positionof(text, offset);
+    result.message = difference(text, result.run, offset, there);
+    result.line = there.line;
+    result.column = there.column;
     diagnosis told = diagnose({text, result.run, offset});
     result.note = std::move(told.note);
     result.mistake = told.mistake;

@@ -28,7 +28,12 @@ struct checkresult {
     // the difference shows nothing plain.
     std::string note;
     std::string mistake;  // the stable name of the mistake the note tells, or two joined by '+'; or empty
-    observedrun run;      // the quick sort's own run for the input's array, unless notarun
+    // The place the message names, both 1-based: the line and column of the
+    // first difference or of a NUL byte; the line alone, column 0, for a
+    // first or second line that is not a run's; both 0 where it names none.
+    std::size_t line = 0;
+    std::size_t column = 0;
+    observedrun run;  // the quick sort's own run for the input's array, unless notarun
     // When the input departs: the input as it was compared, every CR before an
     // LF removed, the offset in it and in run.text where the two first differ,
     // and the place of the run there (meaningless when the offset is the end

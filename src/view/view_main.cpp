@@ -1,5 +1,6 @@
 // sorttrace-view: checks a saved run against the project's own quick sort
 // and writes a page that shows the array moving, pass by pass.
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -8,12 +9,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console.h"
 #include "explainpage.h"
 #include "html.h"
 #include "htmlpage.h"
 #include "runcheck.h"
+#include "verdicts.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -28,20 +31,31 @@ using namespace sorttrace;
 
 constexpr int trouble = static_cast<int>(verdict::notarun);
 
+constexpr std::string_view formatoption = "--format=";
+
 constexpr std::string_view usage =
     "usage: sorttrace-view [--check | --explain] [FILE]\n"
+    "       sorttrace-view --check [--format=json] [FILE...]\n"
     "Reads the whole output of one run of sorttrace or sorttrace-replay from FILE, or from\n"
     "standard input when FILE is absent or -, and checks that it is byte for byte what the\n"
     "quick sort writes for the run's array (CR LF line ends are taken as LF). When it is,\n"
     "writes an HTML page that shows the array at every pass and every partition result.\n"
-    "  --check    check only, write no page\n"
-    "  --explain  for a run that departs, also write a page that shows the input's lines\n"
-    "             beside the run's, the first difference marked, and the run expected\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n"
+    "  --check        check only, write no page\n"
+    "  --explain      for a run that departs, also write a page that shows the input's lines\n"
+    "                 beside the run's, the first difference marked, and the run expected\n"
+    "  --format=json  with --check, write each file's verdict as a JSON object on a line of\n"
+    "                 its own: file, status, line, column, message, note and mistake\n"
+    "  --help         show this text\n"
+    "  --version      show the version\n"
+    "With --check and two or more files (- standing once for standard input), standard\n"
+    "output has one verdict per file, in the order given: \"FILE: exact\", or \"FILE: \", the\n"
+    "first difference and the mistake's name in brackets, and \"  note: \" and its cause on\n"
+    "a line below. A name that is empty, starts with a double quote, or holds \": \", a\n"
+    "control character or bytes that are not UTF-8 is shown in double quotes, escaped.\n"
     "Exit status: 0 the run is the quick sort's own; 1 it departs from it, and standard\n"
     "error names the first difference, and a second line may note its likely cause; 2 the\n"
-    "input is not a run or cannot be read, or the page cannot be written.\n";
+    "input is not a run or cannot be read, or the output cannot be written. Of many files,\n"
+    "the worst of their statuses.\n";
 
 int refuse(std::string_view why, std::string_view detail = {}) {
     reportline(why, detail);
@@ -71,13 +85,55 @@ int readall(std::FILE* stream, std::string& text) {
     return 0;
 }
 
+// Reads the whole of the named file, or of standard input for "-". Returns 0
+// or the error number of a failed open or read.
+int readinput(const char* path, std::string& input) {
+    errno = 0;
+    if (std::string_view(path) == "-") {
+#ifdef _WIN32
+        (void)_setmode(_fileno(stdin), _O_BINARY);
+#endif
+        return readall(stdin, input);
+    }
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path, "rb"), &std::fclose);
+    if (!file) {
+        return errno != 0 ? errno : EIO;
+    }
+    return readall(file.get(), input);
+}
+
+// Checks each file in turn and writes its verdict, as lines or as JSON, as
+// soon as it is made: one write a file, so that a long class shows progress.
+// Returns the worst status of all, or trouble at once when a write is refused.
+int checkeach(std::span<const char* const> paths, bool json) {
+    int worst = 0;
+    for (const char* path : paths) {
+        std::string input;
+        checkresult result;
+        if (const int error = readinput(path, input); error != 0) {
+            result.message =
+                std::string_view(path) == "-" ? "cannot read standard input: " : "cannot read the file: ";
+            result.message += std::strerror(error);
+        } else {
+            result = checkrun(input);
+        }
+        const std::string verdict = json ? verdictjson(path, result) : verdictlines(path, result);
+        if (const int error = standardoutput().write(verdict); error != 0) {
+            return refuse("output device error: ", std::strerror(error));
+        }
+        worst = std::max(worst, static_cast<int>(result.outcome));
+    }
+    return worst;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
     bool checkonly = false;
     bool explain = false;
-    const char* path = nullptr;
+    bool json = false;
+    std::vector<const char*> paths;
     for (const std::string_view argument : arguments) {
         if (argument == "--help" || argument == "-h") {
             return writeout(usage, 0);
@@ -89,38 +145,50 @@ int main(int argc, char** argv) {
             checkonly = true;
         } else if (argument == "--explain") {
             explain = true;
+        } else if (argument.starts_with(formatoption)) {
+            if (argument.substr(formatoption.size()) != "json") {
+                std::array<char, 40> shown{};
+                std::string why = "unknown format: ";
+                why.append(visibletext(argument.substr(formatoption.size()), shown))
+                    .append("; the one format is json");
+                return refuse(why);
+            }
+            json = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
             std::array<char, 40> shown{};
             return refuse("unknown option: ", visibletext(argument, shown));
-        } else if (path != nullptr) {
-            return refuse("more than one file named; usage: sorttrace-view [--check | --explain] [FILE]");
         } else {
-            path = argument.data();
+            paths.push_back(argument.data());
         }
     }
     if (checkonly && explain) {
         return refuse("--check and --explain do not go together: --check writes no page");
     }
+    if (json && !checkonly) {
+        return refuse("--format=json goes only with --check: it writes verdicts, not a page");
+    }
+    if (paths.size() > 1 && !checkonly) {
+        return refuse("more than one file named: only --check takes several");
+    }
+    if (std::count_if(paths.begin(), paths.end(),
+                      [](const char* path) { return std::string_view(path) == "-"; }) > 1) {
+        return refuse("- named more than once: standard input can be read only once");
+    }
+    if (paths.empty()) {
+        paths.push_back("-");
+    }
+    if (json || paths.size() > 1) {
+        return checkeach(paths, json);
+    }
 
+    const char* const path = paths.front();
     std::string input;
-    errno = 0;
-    if (path == nullptr || std::string_view(path) == "-") {
-#ifdef _WIN32
-        (void)_setmode(_fileno(stdin), _O_BINARY);
-#endif
-        if (const int error = readall(stdin, input); error != 0) {
+    if (const int error = readinput(path, input); error != 0) {
+        if (std::string_view(path) == "-") {
             return refuse("cannot read standard input: ", std::strerror(error));
         }
-    } else {
         std::array<char, 64> shown{};
-        const std::string name = std::string(visibletext(path, shown)) + ": ";
-        const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path, "rb"), &std::fclose);
-        if (!file) {
-            return refuse("cannot read " + name, std::strerror(errno));
-        }
-        if (const int error = readall(file.get(), input); error != 0) {
-            return refuse("cannot read " + name, std::strerror(error));
-        }
+        return refuse("cannot read " + std::string(visibletext(path, shown)) + ": ", std::strerror(error));
     }
 
     const checkresult result = checkrun(input);

@@ -6,7 +6,9 @@
 // also make an array whose real run must be accepted, with LF or CR LF line
 // ends, must be a departing run after a byte-order mark or with its title's
 // trailing space missing, and must no longer be accepted once one of its
-// bytes is changed.
+// bytes is changed. A departing run names its place as a line and column.
+// The input taken as a file name is shown, and made a JSON string, as UTF-8
+// text without a control character.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +18,9 @@
 
 #include "console.h"
 #include "htmlpage.h"
+#include "inputtext.h"
 #include "runcheck.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -67,6 +71,16 @@ void requireoneline(const std::string& message) {
     requirevisible(message);
 }
 
+// UTF-8 text without a C0 control character or DEL.
+void requireutf8withoutcontrols(std::string_view text) {
+    while (!text.empty()) {
+        const auto byte = static_cast<unsigned char>(text.front());
+        const std::size_t length = byte < 0x80 ? 1 : utf8character(text).length;
+        require(length > 0 && byte >= 0x20 && byte != 0x7f);
+        text.remove_prefix(length);
+    }
+}
+
 void judge(std::string_view input) {
     const checkresult result = checkrun(input);
     switch (result.outcome) {
@@ -74,12 +88,14 @@ void judge(std::string_view input) {
             require(result.message.empty());
             require(result.note.empty());
             require(withoutcrbeforelf(input) == result.run.text);
+            require(result.line == 0 && result.column == 0);
             require(htmlpage(result.run).starts_with("<!DOCTYPE html>\n"));
             break;
         case verdict::departs:
             requireoneline(result.message);
             requireprintable(result.note);
             require(result.message.starts_with("line "));
+            require(result.line > 0 && result.column > 0);
             require(withoutcrbeforelf(input) != result.run.text);
             break;
         case verdict::notarun:
@@ -94,6 +110,8 @@ void judge(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);  // NOLINT: bytes as text
     judge(input);
+    requireutf8withoutcontrols(shownname(input));
+    requireutf8withoutcontrols(jsonstring(input));
 
     if (size < elementarray::size + 2) {
         return 0;

@@ -1,0 +1,171 @@
+#include "verdicts.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "console.h"
+#include "inputtext.h"
+
+namespace sorttrace {
+namespace {
+
+// The first character of outside text: one UTF-8 sequence, or one byte that
+// is ASCII or is not UTF-8.
+struct character {
+    std::string_view bytes;
+    std::uint32_t code = 0;  // the code point, or the byte when it is not UTF-8
+    bool utf8 = true;
+};
+
+character firstcharacter(std::string_view text) {
+    const auto byte = static_cast<unsigned char>(text.front());
+    if (byte < 0x80) {
+        return {text.substr(0, 1), byte};
+    }
+    const utf8sequence sequence = utf8character(text);
+    if (sequence.length == 0) {
+        return {text.substr(0, 1), byte, false};
+    }
+    return {text.substr(0, sequence.length), sequence.character};
+}
+
+// Calls each(character) for every character of the text, in order.
+template <typename action>
+void eachcharacter(std::string_view text, action each) {
+    while (!text.empty()) {
+        const character c = firstcharacter(text);
+        each(c);
+        text.remove_prefix(c.bytes.size());
+    }
+}
+
+// Characters that would break a line of text or act on a terminal: C0, DEL
+// and C1 controls, and Unicode's line and paragraph separators.
+bool iscontrol(std::uint32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
+}
+
+// The backslash escape that JSON and C share for the character, or empty.
+std::string_view shortescape(std::uint32_t code) {
+    switch (code) {
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '\b':
+            return "\\b";
+        case '\f':
+            return "\\f";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            return {};
+    }
+}
+
+// The value in hex, in exactly the given number of digits.
+std::string hex(std::uint32_t value, unsigned digits, std::string_view alphabet) {
+    std::string text;
+    for (unsigned shift = 4 * digits; shift > 0; shift -= 4) {
+        text += alphabet[(value >> (shift - 4)) & 0xFU];
+    }
+    return text;
+}
+
+bool needsquotes(std::string_view name) {
+    if (name.empty() || name.front() == '"' || name.find(": ") != std::string_view::npos) {
+        return true;
+    }
+    bool odd = false;
+    eachcharacter(name, [&odd](const character& c) { odd = odd || !c.utf8 || iscontrol(c.code); });
+    return odd;
+}
+
+std::string numberornull(std::size_t value) {
+    return value == 0 ? "null" : std::to_string(value);
+}
+
+std::string stringornull(std::string_view text) {
+    return text.empty() ? "null" : jsonstring(text);
+}
+
+}  // namespace
+
+std::string shownname(std::string_view name) {
+    if (!needsquotes(name)) {
+        return std::string(name);
+    }
+    std::string shown(1, '"');
+    eachcharacter(name, [&shown](const character& c) {
+        if (const std::string_view escape = c.utf8 ? shortescape(c.code) : ""; !escape.empty()) {
+            shown += escape;
+        } else if (!c.utf8 || iscontrol(c.code)) {
+            for (const char byte : c.bytes) {
+                shown.append("\\x").append(hex(static_cast<unsigned char>(byte), 2, "0123456789ABCDEF"));
+            }
+        } else {
+            shown += c.bytes;
+        }
+    });
+    shown += '"';
+    return shown;
+}
+
+std::string verdictlines(std::string_view name, const checkresult& result) {
+    std::string lines = shownname(name);
+    lines += ": ";
+    if (result.outcome == verdict::same) {
+        return lines.append("exact\n");
+    }
+    lines += result.message;
+    if (!result.mistake.empty()) {
+        lines.append(" [").append(result.mistake).append("]");
+    }
+    lines += '\n';
+    if (!result.note.empty()) {
+        lines.append("  note: ").append(result.note).append("\n");
+    }
+    return lines;
+}
+
+std::string jsonstring(std::string_view text) {
+    std::string json(1, '"');
+    eachcharacter(text, [&json](const character& c) {
+        if (!c.utf8) {
+            json += "\uFFFD";
+        } else if (const std::string_view escape = shortescape(c.code); !escape.empty()) {
+            json += escape;
+        } else if (iscontrol(c.code)) {
+            json.append("\\u").append(hex(c.code, 4, "0123456789abcdef"));
+        } else {
+            json += c.bytes;
+        }
+    });
+    json += '"';
+    return json;
+}
+
+std::string verdictjson(std::string_view name, const checkresult& result) {
+    std::string json = "{\"file\": ";
+    json.append(jsonstring(name))
+        .append(", \"status\": ")
+        .append(std::to_string(static_cast<int>(result.outcome)))
+        .append(", \"line\": ")
+        .append(numberornull(result.line))
+        .append(", \"column\": ")
+        .append(numberornull(result.column))
+        .append(", \"message\": ")
+        .append(stringornull(result.message))
+        .append(", \"note\": ")
+        .append(stringornull(result.note))
+        .append(", \"mistake\": ")
+        .append(stringornull(result.mistake))
+        .append("}\n");
+    return json;
+}
+
+}  // namespace sorttrace
