@@ -30,10 +30,9 @@ private:
 };
 
 // The left scan from left: moves on past elements below the pivot (or not
-// above it, with <=), bounded by right unless the bound is missing.
-// `told` hears of each place where the learner's scan goes on or stops
-// where the right one would not. What lies past the array is not the
-// program's: a scan that leaves the array is taken to stop there.
+// above it, with <=) while left <= right (or left < right). `told` hears of
+// each place where the learner's scan goes on or stops where the right one
+// would not. Bounded by right, it never leaves the array.
 template <typename Told>
 int scanleft(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told) {
     for (;; ++left) {
@@ -61,7 +60,9 @@ int scanleft(const learnerarray& a, int left, int right, int pivot, slipset mist
 }
 
 // The right scan from right: moves down past elements not below the pivot
-// (or above it, with >), bounded by left unless the bound is missing.
+// (or above it, with >), bounded by left unless the bound is missing. What
+// lies before the array is not the program's: an unbounded scan that leaves
+// the array is taken to stop there, at 0.
 template <typename Told>
 int scanright(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told) {
     for (;; --right) {
