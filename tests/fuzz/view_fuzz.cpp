@@ -1,7 +1,8 @@
 // Fuzz target for the view's run reader and checker. Any input is either
 // accepted, and is then exactly the quick sort's own run, or gets one
 // reported difference or fault on one printable line, a difference perhaps
-// with a note on its cause on a second printable line. The first 15 bytes
+// with a note on its cause on a second printable line, and an explanation
+// that stays under 16 KiB whatever the input's lines. The first 15 bytes
 // also make an array whose real run must be accepted, with LF or CR LF line
 // ends, must be a departing run after a byte-order mark or with its title's
 // trailing space missing, and must no longer be accepted once one of its
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "explainpage.h"
 #include "htmlpage.h"
 #include "runcheck.h"
 
@@ -60,6 +62,7 @@ void judge(std::string_view input) {
             requireprintable(result.note);
             require(result.message.starts_with("line "));
             require(withoutcrbeforelf(input) != result.run.text);
+            require(explanation(result).size() < std::size_t{16} * 1024);
             break;
         case verdict::notarun:
             requireoneline(result.message);
