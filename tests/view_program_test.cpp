@@ -1,12 +1,14 @@
 // sorttrace-view, run as a user runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "capture.h"
@@ -132,6 +134,68 @@ TEST(View, ExplainsADepartingRunWithAPageAndStillSaysItDeparts) {
     const outcome exact = runprogram(view, {"--explain", goldenrun});
     EXPECT_EQ(exact.exitstatus, 0);
     EXPECT_EQ(exact.out, runprogram(view, {goldenrun}).out);
+}
+
+// The page of a run that departs opens its steps at the one whose row shows
+// where: the table names that step, and its row alone is marked, with the id
+// the explanation's link leads to.
+struct departingrun {
+    std::string name;  // in tests/golden/faulty
+    int step;
+    friend void PrintTo(const departingrun& run, std::ostream* os) { *os << run.name; }
+};
+
+class ExplainedPage : public ::testing::TestWithParam<departingrun> {};
+
+TEST_P(ExplainedPage, OpensAtTheStepWhereTheRunDeparts) {
+    const outcome explained =
+        runprogram(view, {"--explain", SORTTRACE_GOLDEN_DIR "/faulty/" + GetParam().name + ".txt"});
+    EXPECT_EQ(explained.exitstatus, 1);
+    const std::string& page = explained.out;
+    const std::string n = std::to_string(GetParam().step);
+    EXPECT_NE(page.find(R"(<table class="run" data-open-step=")" + n + R"(">)"), std::string::npos);
+    const std::size_t row =
+        page.find(R"(<tr class="step pass departs" data-step=")" + n + R"(" id="step=)" + n);
+    EXPECT_NE(row, std::string::npos);
+    EXPECT_EQ(page.find(R"( departs" data-step=)"), row + 20);
+    EXPECT_EQ(page.rfind(R"( departs" data-step=)"), row + 20);
+    EXPECT_NE(page.find(R"(<a href="#step=)" + n + R"(">step )" + n + ", pass "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faulty, ExplainedPage,
+    ::testing::Values(departingrun{"fields-10-wide", 2}, departingrun{"fields-12-wide", 2},
+                      departingrun{"left-scan-passes-equal", 3}, departingrun{"no-step-after-exchange", 3},
+                      departingrun{"result-line-ended", 6}, departingrun{"right-part-first", 13},
+                      departingrun{"right-scan-stops-at-equal", 4}, departingrun{"single-blanks", 2},
+                      departingrun{"tabs-between-fields", 2}),
+    [](const ::testing::TestParamInfo<departingrun>& param) {
+        std::string name = param.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+// An exact run's page opens at step 0 and marks no row.
+TEST(View, PageOfAnExactRunMarksNoStep) {
+    const outcome exact = runprogram(view, {goldenrun});
+    EXPECT_NE(exact.out.find("<table class=\"run\">"), std::string::npos);
+    EXPECT_EQ(exact.out.find(" departs\" data-step="), std::string::npos);
+}
+
+// The largest input, a line of 1 MiB of bytes outside ASCII, adds only a
+// few kilobytes to the lesson's page.
+TEST(View, ExplainsAMegabyteLineOnASmallPage) {
+    const std::string lesson = SORTTRACE_GOLDEN_DIR "/pivotlargest.txt";
+    const std::string run = readfile(lesson);
+    const std::size_t arrayend = run.find('\n', run.find('\n') + 1) + 1;
+    const std::string input = run.substr(0, arrayend) + std::string((1U << 20U) - arrayend, '\xEF');
+    const outcome explained = runprogram(view, {"--explain"}, outputto::file, input);
+    EXPECT_EQ(explained.exitstatus, 1);
+    EXPECT_TRUE(ispage(explained.out));
+    const outcome plain = runprogram(view, {lesson});
+    EXPECT_GT(explained.out.size(), plain.out.size());
+    EXPECT_LE(explained.out.size(), plain.out.size() + 4096);
+    EXPECT_LT(explained.out.size(), 100'000U);
 }
 
 INSTANTIATE_TEST_SUITE_P(

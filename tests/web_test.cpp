@@ -118,8 +118,10 @@ TEST(WebRun, CheckerTakesAnExactRunAsTheRunShown) {
     EXPECT_EQ(web.values(), "200,17,93,5,250,61,17,140,8,199,33,76,120,2,45");
 }
 
-// Checker cases: the view's two lines, the explanation for a run that
-// departs, and the run shown stays as it was.
+// Checker cases: the view's two lines; for a run that departs, the
+// explanation, and the run of the trace's array shown, opening at the step
+// whose row shows where it departs; input that is not a run leaves the run
+// shown as it was.
 struct changedtrace {
     const char* name;
     std::string from;
@@ -127,6 +129,7 @@ struct changedtrace {
     verdict outcome;
     std::string message;
     std::string note;
+    int departsat = -1;  // of pivotlargest's 34 steps: 2 and 3 its first split's passes, 33 the sorted array
     friend void PrintTo(const changedtrace& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -142,7 +145,24 @@ TEST_P(ChangedTrace, GetsTheViewsVerdictMessageAndNote) {
     EXPECT_EQ(web.message(), GetParam().message);
     EXPECT_EQ(web.note(), GetParam().note);
     EXPECT_EQ(web.explanation().empty(), GetParam().outcome != verdict::departs) << web.explanation();
-    EXPECT_EQ(web.values(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+    const std::string& page = web.fragment();
+    if (GetParam().outcome == verdict::departs) {
+        const std::string step = std::to_string(GetParam().departsat);
+        EXPECT_EQ(web.values(), "200,17,93,5,250,61,17,140,8,199,33,76,120,2,45");
+        EXPECT_EQ(web.text(), golden("pivotlargest.txt"));
+        EXPECT_NE(page.find("<table class=\"run\" data-open-step=\"" + step + "\">"), std::string::npos);
+        // One row marked, the one of that step, with the id the explanation's link leads to.
+        const std::size_t row = page.find(" departs\" data-step=\"" + step + "\" id=\"step=" + step + "\"");
+        EXPECT_NE(row, std::string::npos);
+        EXPECT_EQ(row, page.rfind(" departs\" data-step="));
+        EXPECT_EQ(page.find("id=\"step="), page.rfind("id=\"step="));
+        EXPECT_NE(web.explanation().find("<a href=\"#step=" + step + "\">step " + step + ", "),
+                  std::string::npos);
+    } else {
+        EXPECT_EQ(web.values(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+        EXPECT_NE(page.find("<table class=\"run\">"), std::string::npos);
+        EXPECT_EQ(page.find(" departs\" data-step="), std::string::npos);
+    }
 }
 
 const std::string none;
@@ -153,42 +173,46 @@ INSTANTIATE_TEST_SUITE_P(
         changedtrace{"ChangedLeftField", "         15        250         14",
                      "         14        250         14", verdict::departs,
                      "line 8, column 11: the left field of pass 2 of split of 1..15 should be 15, found 14",
-                     none},
+                     none, 3},
         // Only a CR that stands just before an LF is part of a line end.
         changedtrace{
             "CarriageReturnInsideALine", " diagnostic output from split\n",
             " diagnostic output\r from split\n", verdict::departs,
             "line 3, column 19: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
             "output from split\", found \" diagnostic output\" then a carriage return",
-            none},
+            none, 2},
         changedtrace{
             "CarriageReturnInPlaceOfALineEnd", " diagnostic output from split\n",
             " diagnostic output from split\r", verdict::departs,
             "line 3, column 30: the first heading of pass 1 of split of 1..15 should end here, found a "
             "carriage return",
             "this line ends in a carriage return alone (CR): the run's lines end in a line feed (LF), or CR "
-            "LF"},
+            "LF",
+            2},
         changedtrace{"CarriageReturnAfterTheLastLineEnd", "  200  250\n", "  200  250\n\r", verdict::departs,
                      "line 73, column 1: nothing should follow the end of the run, found a carriage return",
-                     none},
+                     none, 33},
         changedtrace{"ByteOrderMark", " testing quick sort \n", "\xEF\xBB\xBF testing quick sort \n",
                      verdict::departs,
                      "line 1, column 1: the title line should be \" testing quick sort \", found a UTF-8 "
                      "byte-order mark",
                      "the input starts with a UTF-8 byte-order mark, which some editors add: save the run "
-                     "without it, as UTF-8 without a mark or as plain ASCII"},
+                     "without it, as UTF-8 without a mark or as plain ASCII",
+                     0},
         changedtrace{
             "TabsBetweenFields", "          5        250         15         45        200\n",
             "\t5\t250\t15\t45\t200\n", verdict::departs,
             "line 5, column 1: the left field of pass 1 of split of 1..15 should be 5, found a tab",
             "this line has a tab where the run has spaces: every field is right-aligned with spaces, "
-            "in 11 characters in the trace and 5 on the array lines"},
+            "in 11 characters in the trace and 5 on the array lines",
+            2},
         // A carriage return that ends line 1 makes a run that departs there.
         changedtrace{"CarriageReturnEndingTheTitle", " testing quick sort \n", " testing quick sort \r",
                      verdict::departs,
                      "line 1, column 21: the title line should end here, found a carriage return",
                      "this line ends in a carriage return alone (CR): the run's lines end in a line feed "
-                     "(LF), or CR LF"},
+                     "(LF), or CR LF",
+                     0},
         changedtrace{"NotARun", " testing quick sort \n", "testing\n", verdict::notarun,
                      "line 1 is not the title line \" testing quick sort \"", none}),
     [](const ::testing::TestParamInfo<changedtrace>& param) { return std::string(param.param.name); });

@@ -48,7 +48,8 @@ std::string_view kindname(rowkind kind) {
     return "sorted";
 }
 
-std::string steprow(const lessonrow& r) {
+// departs: the checked trace departs in this row's lines.
+std::string steprow(const lessonrow& r, bool departs) {
     std::string cells = tag("th", attribute("scope", "row"), escape(rowheader(r)));
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
         cells += cell(number(r.values[position].value()), r.marks[static_cast<std::size_t>(position)], false);
@@ -59,9 +60,20 @@ std::string steprow(const lessonrow& r) {
     if (r.kind == rowkind::result) {
         say += tag("span", attribute("class", "verdict"), "");  // the step mode's word on a prediction
     }
+    if (departs) {
+        // Marked by a symbol and words as well as by its colour.
+        say += tag("strong", attribute("class", "departsnote"),
+                   "<span aria-hidden=\"true\">\u2717 </span>" + escape(departsnote));
+    }
     cells += tag("td", attribute("class", "say"), say);
-    std::string attributes = attribute("class", "step " + std::string(kindname(r.kind))) + " " +
-                             attribute("data-step", number(r.step));
+    std::string attributes =
+        attribute("class", "step " + std::string(kindname(r.kind)) + (departs ? " departs" : "")) + " " +
+        attribute("data-step", number(r.step));
+    if (departs) {
+        // The same text as the address that selects the step: a link to it
+        // reaches the row with or without the step script.
+        attributes.append(" ").append(attribute("id", "step=" + number(r.step)));
+    }
     if (!r.outline.empty()) {
         attributes.append(" ").append(attribute("data-outline", r.outline));
     }
@@ -120,7 +132,7 @@ std::string colours(markcolours swatch::*scheme) {
     return rules + " }";
 }
 
-std::string table(const observedrun& run) {
+std::string table(const observedrun& run, std::optional<int> departsat) {
     std::string columns = tag("th", attribute("scope", "col"), "step");
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
         columns += tag("th", attribute("scope", "col"), number(position));
@@ -135,23 +147,29 @@ std::string table(const observedrun& run) {
     // its heading to its result, make one group.
     std::string group;
     for (const lessonrow& r : lessonrows(run)) {
+        const bool departs = r.step == departsat;
         switch (r.kind) {
             case rowkind::initial:
             case rowkind::sorted:
-                rows += tag("tbody", "", steprow(r));
+                rows += tag("tbody", "", steprow(r, departs));
                 break;
             case rowkind::predict:
                 group = headingrow(r) + predictrow(r);
                 break;
             case rowkind::pass:
-                group += steprow(r);
+                group += steprow(r, departs);
                 break;
             case rowkind::result:
-                rows += tag("tbody", attribute("class", "split"), group + steprow(r));
+                rows += tag("tbody", attribute("class", "split"), group + steprow(r, departs));
                 break;
         }
     }
-    return tag("div", attribute("class", "tablebox"), tag("table", attribute("class", "run"), rows));
+    std::string attributes = attribute("class", "run");
+    if (departsat) {
+        // The step mode opens at this step when the address names none.
+        attributes.append(" ").append(attribute("data-open-step", number(*departsat)));
+    }
+    return tag("div", attribute("class", "tablebox"), tag("table", attributes, rows));
 }
 
 }  // namespace
@@ -161,15 +179,15 @@ std::string pagestyle() {
            " }\n" + std::string(pagestylesheet);
 }
 
-std::string pagecontent(const observedrun& run) {
+std::string pagecontent(const observedrun& run, std::optional<int> departsat) {
     std::string content = tag("h1", "", escape(pagetitle(run)));
     content += tag("p", attribute("class", "intro"), escape(introduction));
     content += legend();
-    content += tag("div", attribute("class", "lesson"), outline() + table(run));
+    content += tag("div", attribute("class", "lesson"), outline() + table(run, departsat));
     return content;
 }
 
-std::string htmlpage(const observedrun& run, std::string_view before) {
+std::string htmlpage(const observedrun& run, std::string_view before, std::optional<int> departsat) {
     std::string head = R"(<meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'; script-src 'sha256-)";
     head.append(stepscripthash).append(R"('; base-uri 'none'; form-action 'none'">
@@ -179,7 +197,7 @@ std::string htmlpage(const observedrun& run, std::string_view before) {
     head += tag("style", "", pagestyle());
     // The script goes in as it is: the policy allows it by the hash of exactly these bytes.
     const std::string body =
-        tag("main", "", std::string(before) + pagecontent(run)) + tag("script", "", stepscript);
+        tag("main", "", std::string(before) + pagecontent(run, departsat)) + tag("script", "", stepscript);
     return "<!DOCTYPE html>\n" +
            tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));
 }

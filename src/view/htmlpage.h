@@ -4,6 +4,7 @@
 #ifndef SORTTRACE_HTMLPAGE_H
 #define SORTTRACE_HTMLPAGE_H
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,15 @@ namespace sorttrace {
 std::string pagestyle();
 
 // The page's content for <main>: heading, introduction, legend, outline and
-// the table of steps, which the step script enhances.
-std::string pagecontent(const observedrun& run);
+// the table of steps, which the step script enhances. For a checked trace
+// that departs, departsat is the step whose row shows where: that row is
+// marked, can be linked as #step=N, and the step mode opens there.
+std::string pagecontent(const observedrun& run, std::optional<int> departsat = std::nullopt);
 
 // A whole self-contained HTML page for the run; before, HTML already, stands
 // in <main> ahead of the run's content.
-std::string htmlpage(const observedrun& run, std::string_view before = {});
+std::string htmlpage(const observedrun& run, std::string_view before = {},
+                     std::optional<int> departsat = std::nullopt);
 
 }  // namespace sorttrace
 

@@ -1,5 +1,7 @@
 #include "lessonrows.h"
 
+#include <algorithm>
+
 namespace sorttrace {
 namespace {
 
@@ -68,6 +70,28 @@ std::vector<lessonrow> lessonrows(const observedrun& run) {
     }
     rows.push_back({rowkind::sorted, step, nullptr, nullptr, 0, "", run.sorted, done});
     return rows;
+}
+
+lessonrow rowshowing(const observedrun& run, std::size_t offset) {
+    std::vector<lessonrow> rows = lessonrows(run);
+    if (offset >= run.text.size()) {
+        return rows.back();
+    }
+    const place& where = placeat(run, offset);
+    if (where.line == part::title || where.line == part::initialarray) {
+        return rows.front();
+    }
+    if (where.line == part::sortedarray) {
+        return rows.back();
+    }
+    // A pass's place has its number from 1; a result's lines have pass 0.
+    const splitstep* split = &run.splits[where.split];
+    const auto shows = [&](const lessonrow& row) {
+        return row.split == split &&
+               (where.pass > 0 ? row.kind == rowkind::pass && row.passnumber == where.pass
+                               : row.kind == rowkind::result);
+    };
+    return *std::find_if(rows.begin(), rows.end(), shows);
 }
 
 }  // namespace sorttrace

@@ -6,6 +6,7 @@
 #define SORTTRACE_LESSONROWS_H
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,12 @@ struct lessonrow {
 
 // Every row of the run's lesson, in step order; the rows point into run.
 std::vector<lessonrow> lessonrows(const observedrun& run);
+
+// The row that shows the part of run's text holding offset: the initial
+// array's for the title and the initial array line, a pass's for its three
+// lines, a result's for its lines and the empty line before them, the sorted
+// array's for the sorted array line and for offset at the end of the text.
+lessonrow rowshowing(const observedrun& run, std::size_t offset);
 
 }  // namespace sorttrace
 

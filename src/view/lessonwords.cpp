@@ -102,6 +102,22 @@ std::string rowheader(const lessonrow& row) {
     return "predict";
 }
 
+std::string stepname(const lessonrow& row) {
+    std::string name = "step " + number(row.step) + ", ";
+    switch (row.kind) {
+        case rowkind::pass:
+            return name + rowheader(row) + " of " + splitname(row.split->first, row.split->last);
+        case rowkind::result:
+            return name + "the result of " + splitname(row.split->first, row.split->last);
+        case rowkind::predict:
+            return name + "the prediction for " + splitname(row.split->first, row.split->last);
+        case rowkind::initial:
+        case rowkind::sorted:
+            break;
+    }
+    return name + "the " + rowheader(row);
+}
+
 std::string rownumbers(const lessonrow& row) {
     if (row.kind == rowkind::pass) {
         const passstep& pass = *row.pass;
@@ -173,6 +189,8 @@ const std::string_view pastendmeaning = "past position 15: a left scan that runs
 const std::string_view tracecolumn = "trace: left, a(left), right, a(right), a(a'first) = the pivot";
 
 const std::string_view tablecaption = "The array at every step of the quick sort";
+
+const std::string_view departsnote = "The checked trace departs from the run in this step's lines.";
 
 const std::string_view outlinelabel = "What the quick sort does";
 

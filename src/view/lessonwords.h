@@ -24,6 +24,11 @@ std::string splitheading(const splitstep& split);
 // The row's header cell: "initial array", "pass 2", "result", "sorted array".
 std::string rowheader(const lessonrow& row);
 
+// The row's step named on its own, as a link to it says: "step 7, pass 2 of
+// split of 1..15", "step 4, the result of split of 1..15", "step 0, the
+// initial array", "step 40, the sorted array".
+std::string stepname(const lessonrow& row);
+
 // The row's trace numbers as the trace has them: a pass's five, a result's two.
 std::string rownumbers(const lessonrow& row);
 
@@ -42,6 +47,8 @@ extern const std::string_view pastendmeaning;
 extern const std::string_view tracecolumn;
 extern const std::string_view tablecaption;
 extern const std::string_view outlinelabel;
+// What the row of the step where a checked trace departs says besides its sentence.
+extern const std::string_view departsnote;
 // The quick sort in plain words, numbered from 1 as the rows' outline parts.
 extern const std::array<std::string_view, 9> outlineparts;
 

@@ -15,6 +15,7 @@
 #include "explainpage.h"
 #include "html.h"
 #include "htmlpage.h"
+#include "lessonrows.h"
 #include "runcheck.h"
 #include "verdicts.h"
 
@@ -204,11 +205,11 @@ int main(int argc, char** argv) {
     if (checkonly) {
         return 0;
     }
+    // A run that departs opens its steps at the one that shows where.
     const std::string page =
         result.outcome == verdict::same
             ? htmlpage(result.run)
-            : htmlpage(result.run, explanation(result.compared, result.run.text, result.offset,
-                                               result.message, result.note) +
-                                       tag("h2", "", "The quick sort's run, step by step"));
+            : htmlpage(result.run, explanation(result) + tag("h2", "", "The quick sort's run, step by step"),
+                       rowshowing(result.run, result.offset).step);
     return writeout(page, static_cast<int>(result.outcome));
 }

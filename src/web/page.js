@@ -97,13 +97,18 @@ const sorttracepage = (() => {
 
   // The checker's verdict: its message and note as sorttrace-view writes them
   // (the note on a line of its own), and for a run that departs the module's
-  // section that shows where, below the check box.
+  // section that shows where, below the check box, while the run shown
+  // becomes the quick sort's run of the trace's array.
   function check(bytes) {
     const outcome = withbytes(bytes, (at, length) => Module._sorttrace_check(at, length));
     if (outcome === 0) {
       drawrun();
       say('check-message', 'This is the quick sort\'s own run, byte for byte; it is shown above.', true);
       return;
+    }
+    if (outcome === 1) {
+      // Without a step in the address the table opens where the trace departs.
+      drawrun(false);
     }
     const note = text(Module._sorttrace_note);
     say('check-message', text(Module._sorttrace_message) + (note === '' ? '' : '\nnote: ' + note));

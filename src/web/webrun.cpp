@@ -12,6 +12,7 @@
 #include "explainpage.h"
 #include "html.h"
 #include "htmlpage.h"
+#include "lessonrows.h"
 #include "lessonwords.h"
 
 namespace sorttrace {
@@ -19,7 +20,7 @@ webrun::webrun(const elementarray& initial) {
     take(observe(initial));
 }
 
-void webrun::take(observedrun run) {
+void webrun::take(observedrun run, std::optional<int> departsat) {
     run_ = std::move(run);
     message_.clear();
     note_.clear();
@@ -30,7 +31,7 @@ void webrun::take(observedrun run) {
     }
     // The view's own page without its shell: the web page has a shell of its own.
     title_ = pagetitle(run_);
-    fragment_ = pagecontent(run_);
+    fragment_ = pagecontent(run_, departsat);
 }
 
 void webrun::refuse(std::string message) {
@@ -67,15 +68,23 @@ void webrun::showseed(std::uint64_t seed) {
 
 verdict webrun::check(std::string_view input) {
     checkresult result = checkrun(input);
-    if (result.outcome == verdict::same) {
-        take(std::move(result.run));
-        return result.outcome;
-    }
-    refuse(std::move(result.message));
-    note_ = std::move(result.note);
-    if (result.outcome == verdict::departs) {
-        explanation_ =
-            sorttrace::explanation(result.compared, result.run.text, result.offset, message_, note_);
+    switch (result.outcome) {
+        case verdict::same:
+            take(std::move(result.run));
+            break;
+        case verdict::departs: {
+            // The run expected for the trace's array, opening at the step that shows where it departs.
+            std::string explained = sorttrace::explanation(result);
+            const int departsat = rowshowing(result.run, result.offset).step;
+            take(std::move(result.run), departsat);
+            message_ = std::move(result.message);
+            note_ = std::move(result.note);
+            explanation_ = std::move(explained);
+            break;
+        }
+        case verdict::notarun:
+            refuse(std::move(result.message));
+            break;
     }
     return result.outcome;
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,12 +30,16 @@ public:
     void showseed(std::uint64_t seed);
 
     // Checks a whole trace as sorttrace-view --check does. An exact run
-    // becomes the run shown; otherwise message() and note() are the view's
-    // two lines and, for a run that departs, explanation() is the section
-    // that sorttrace-view --explain puts before the run's content.
+    // becomes the run shown. For a run that departs, the quick sort's run of
+    // its array becomes the run shown, its fragment as sorttrace-view
+    // --explain writes it (opening at the step that shows where the trace
+    // departs); message() and note() are the view's two lines and
+    // explanation() the section that the view puts before the run's content.
+    // Input that is not a run leaves the run as it was, with the message.
     verdict check(std::string_view input);
 
-    // Why the last call refused its input; empty after one that succeeded.
+    // Why the last call refused its input, or where the trace it checked
+    // departs; empty after any other call.
     [[nodiscard]] const std::string& message() const { return message_; }
     // The checker's note on the cause of the difference, without its
     // "note: "; empty unless the last call was a check that gave one.
@@ -52,7 +57,7 @@ public:
     [[nodiscard]] const std::string& fragment() const { return fragment_; }
 
 private:
-    void take(observedrun run);
+    void take(observedrun run, std::optional<int> departsat = std::nullopt);
     void refuse(std::string message);
 
     observedrun run_;

@@ -523,19 +523,36 @@ describe('every reader', () => {
 describe('the explanation of a departing run', () => {
   const run = readFileSync(path.join(path.dirname(goldenRuns()[0].trace), 'pivotlargest.txt'), 'latin1');
   const lines = run.split('\n');
+  const dots = (text) => text.replace(/ /g, '\u00b7');
+  // Each mistake: the marked text in the input and in the run (a number's
+  // whole field, else the character that differs), and the step whose row
+  // shows the place: of pivotlargest's, 2 and 3 are its first split's passes.
   const mistakes = [
-    { name: 'a changed field', input: run.replace('         15        250         14', '         14        250         14') },
-    { name: 'a tab between fields', input: run.replace('          5        250', '          5\t250') },
-    { name: 'a missing line', input: [...lines.slice(0, 5), ...lines.slice(6)].join('\n') },
+    {
+      name: 'a changed field',
+      input: run.replace('         15        250         14', '         14        250         14'),
+      marks: [dots('         14'), dots('         15')],
+      step: 3,
+    },
+    {
+      name: 'a tab between fields',
+      input: run.replace('          5        250', '          5\t250'),
+      marks: ['\u21e5', dots('        250')],
+      step: 2,
+    },
+    { name: 'a missing line', input: [...lines.slice(0, 5), ...lines.slice(6)].join('\n'), marks: ['l', 'd'], step: 3 },
   ];
-  for (const [index, { name, input }] of mistakes.entries()) {
-    test(`${name}: the place marked in both texts is the first difference; axe-core finds nothing`, async () => {
-      const made = spawnSync(path.join(buildDir(), 'sorttrace-view'), ['--explain'], { input, maxBuffer: 1 << 24 });
-      assert.equal(made.status, 1, name);
-      const message = made.stderr.toString().split('\n')[0].replace(/^sorttrace-view: /, '');
+  const explain = (input, index) => {
+    const made = spawnSync(path.join(buildDir(), 'sorttrace-view'), ['--explain'], { input, maxBuffer: 1 << 24 });
+    assert.equal(made.status, 1);
+    const file = path.join(outDir(), `explain-${index + 1}.html`);
+    writeFileSync(file, made.stdout);
+    return { file, message: made.stderr.toString().split('\n')[0].replace(/^sorttrace-view: /, '') };
+  };
+  for (const [index, { name, input, marks }] of mistakes.entries()) {
+    test(`${name}: the place marked in both texts holds the first difference; axe-core finds nothing`, async () => {
+      const { file, message } = explain(input, index);
       const [, line, column] = message.match(/^line (\d+), column (\d+): /).map(Number);
-      const file = path.join(outDir(), `explain-${index + 1}.html`);
-      writeFileSync(file, made.stdout);
       const s = await open(browser, fileUrl(file));
       const shown = await s.page.evaluate(() => {
         const marked = (pre) => {
@@ -544,17 +561,25 @@ describe('the explanation of a departing run', () => {
           const before = document.createRange();
           before.setStart(row, 0);
           before.setEndBefore(mark);
-          return { marks: document.querySelectorAll(`pre.${pre} mark`).length, rows: document.querySelectorAll(`pre.${pre} .differs`).length, before: before.toString() };
+          return {
+            marks: document.querySelectorAll(`pre.${pre} mark`).length,
+            rows: document.querySelectorAll(`pre.${pre} .differs`).length,
+            before: before.toString(),
+            mark: mark.textContent,
+          };
         };
         return { message: document.querySelector('section.explain p.message').textContent, input: marked('input'), expected: marked('expected') };
       });
       assert.equal(shown.message, message);
+      assert.deepEqual([shown.input.mark, shown.expected.mark], marks, name);
       for (const side of [shown.input, shown.expected]) {
         assert.equal(side.marks, 1, `${name}: one place marked`);
         assert.equal(side.rows, 1, `${name}: one line marked`);
-        // "▶ 8 " and then one character for each byte before the column.
-        assert.equal(side.before.length, `\u25b6 ${line} `.length + column - 1, `${name}: ${side.before}`);
         assert.ok(side.before.startsWith(`\u25b6 ${line} `), `${name}: the message's line is marked`);
+        // "▶ 8 " and then one character for each byte before the mark; the
+        // mark holds the message's column.
+        const at = `\u25b6 ${line} `.length + column - 1;
+        assert.ok(side.before.length <= at && at < side.before.length + side.mark.length, `${name}: ${side.before}`);
       }
       assert.equal(shown.input.before, shown.expected.before, `${name}: the texts agree up to the place`);
       assert.deepEqual(await axeViolations(s.page), [], name);
@@ -562,6 +587,94 @@ describe('the explanation of a departing run', () => {
       await s.close();
     });
   }
+
+  test('the steps open where the run departs, that row current and marked, the page at its top', async () => {
+    for (const [index, { name, input, step }] of mistakes.entries()) {
+      const { file } = explain(input, index);
+      const s = await open(browser, fileUrl(file), laptop);
+      const state = await snapshot(s.page);
+      checkat(state, step);
+      const seen = await s.page.evaluate(() => ({
+        open: document.querySelector('table.run').dataset.openStep,
+        departs: [...document.querySelectorAll('tr.departs')].map((row) => [row.dataset.step, row.id]),
+        note: document.querySelector('tr.departs .departsnote')?.textContent,
+        link: document.querySelector('section.explain p.departsat a')?.getAttribute('href'),
+        top: scrollY,
+      }));
+      // The row's id serves a page without scripts; the step mode follows the address itself.
+      assert.deepEqual(seen, {
+        open: String(step),
+        departs: [[String(step), '']],
+        note: '\u2717 The checked trace departs from the run in this step\'s lines.',
+        link: `#step=${step}`,
+        top: 0,
+      }, name);
+      // Back to the start, and the explanation's link comes back to the step.
+      await s.page.keyboard.press('Home');
+      checkat(await snapshot(s.page), 0);
+      await s.page.locator('section.explain p.departsat a').click();
+      await s.page.waitForFunction((step) => document.querySelector('tr.current')?.dataset.step === String(step), step);
+      const back = await snapshot(s.page);
+      checkat(back, step);
+      assert.ok(back.inview, `${name}: the linked row is in view`);
+      // With every row shown, the link scrolls to the row.
+      await s.page.locator('.stepcontrols [data-move="all"]').click();
+      await s.page.evaluate(() => scrollTo(0, 0));
+      await s.page.evaluate(() => history.replaceState(null, '', '#'));
+      await s.page.locator('section.explain p.departsat a').click();
+      await s.page.waitForFunction((step) => {
+        const box = document.querySelector(`tr.departs[data-step="${step}"]`).getBoundingClientRect();
+        return box.top >= 0 && box.bottom <= innerHeight;
+      }, step);
+      assertClean(s);
+      await s.close();
+      // An address's own step still wins over the page's.
+      const named = await open(browser, fileUrl(file) + '#step=1', laptop);
+      checkat(await snapshot(named.page), 1);
+      assertClean(named);
+      await named.close();
+    }
+  });
+
+  test('without scripts the departing row is marked and the link reaches it', async () => {
+    const { file } = explain(mistakes[0].input, 0);
+    const s = await open(browser, fileUrl(file), { ...laptop, javaScriptEnabled: false });
+    await s.page.locator('section.explain p.departsat a').click();
+    const seen = await s.page.evaluate(() => {
+      const row = document.querySelector('tr:target');
+      const box = row?.getBoundingClientRect();
+      return {
+        hash: location.hash,
+        target: row ? [row.dataset.step, row.classList.contains('departs')] : null,
+        note: row?.querySelector('.departsnote')?.textContent,
+        inview: box ? box.top >= 0 && box.bottom <= innerHeight : false,
+      };
+    });
+    assert.deepEqual(seen, {
+      hash: '#step=3',
+      target: ['3', true],
+      note: '\u2717 The checked trace departs from the run in this step\'s lines.',
+      inview: true,
+    });
+    await s.page.screenshot({ path: path.join(outDir(), 'explain-noscript.png') });
+    assertClean(s);
+    await s.close();
+  });
+
+  test('a line of 1 MiB shows a stretch of 80 bytes and the count of those left out', async () => {
+    const head = lines.slice(0, 2).join('\n') + '\n';
+    const input = Buffer.concat([Buffer.from(head, 'latin1'), Buffer.alloc((1 << 20) - head.length, 0xef)]);
+    const { file } = explain(input, 3);
+    assert.ok(statSync(file).size < 100000, `the page is ${statSync(file).size} bytes`);
+    const s = await open(browser, fileUrl(file), phone);
+    const line = await s.page.evaluate(() => document.querySelector('pre.input .line.differs').textContent);
+    assert.equal(line, `\u25b6 3 ${'<0xEF>'.repeat(80)}\u20261048399 bytes left out\u2026(end)`);
+    assert.equal(await horizontalOverflow(s.page), 0);
+    assert.deepEqual(await axeViolations(s.page), []);
+    await s.page.screenshot({ path: path.join(outDir(), 'explain-megabyte-390x844.png') });
+    assertClean(s);
+    await s.close();
+  });
 });
 
 describe('a redrawn table', () => {

@@ -5,13 +5,14 @@
 // Run: SORTTRACE_WEB=build-web/sorttrace.html SORTTRACE_VIEW=build/sorttrace-view node --test web.test.mjs
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
+import { goldenRuns } from './lib.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const golden = resolve(here, '..', 'golden');
@@ -20,9 +21,8 @@ const view = resolve(process.env.SORTTRACE_VIEW ?? 'build/sorttrace-view');
 const axesource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const scratch = mkdtempSync(join(tmpdir(), 'sorttrace-web-'));
 
-const runs = readdirSync(golden)
-  .filter((name) => name.endsWith('.txt') && name !== 'seeds.txt')
-  .map((name) => ({ name, text: readFileSync(join(golden, name), 'utf8') }));
+// The golden runs as tests/golden/runs.txt lists them.
+const runs = goldenRuns().map(({ name, trace }) => ({ name: `${name}.txt`, text: readFileSync(trace, 'utf8') }));
 const arrayof = (run) => run.split('\n')[1].trim().split(/ +/).join(',');
 const pivotlargest = readFileSync(join(golden, 'pivotlargest.txt'), 'utf8');
 
@@ -356,7 +356,9 @@ const spacingnote =
   'the title and the two headings of a partition result end with a space, the two headings of a pass do not';
 const changedfield = pivotlargest.replace('         15        250         14', '         14        250         14');
 // Each case: the input, the checker's first line and its note (null for none),
-// and whether it is a run that departs (and so gets the lines beside the run's).
+// and whether it is a run that departs (and so gets the lines beside the run's
+// and the run of its array, at the step whose row shows where: of
+// pivotlargest's, 0 the initial array, 2 and 3 its first split's passes).
 const changes = [
   {
     name: 'a changed field',
@@ -364,6 +366,7 @@ const changes = [
     message: 'line 8, column 11: the left field of pass 2 of split of 1..15 should be 15, found 14',
     note: null,
     departs: true,
+    step: 3,
   },
   {
     name: 'a missing line',
@@ -373,6 +376,7 @@ const changes = [
       'found " left   a(left)   right   a(right) a(a\'first)"',
     note: null,
     departs: true,
+    step: 3,
   },
   { name: 'an empty input', input: '', message: 'the input is empty', note: null, departs: false },
   {
@@ -381,6 +385,7 @@ const changes = [
     message: 'line 1, column 1: the title line should be " testing quick sort ", found "testing quick sort"',
     note: spacingnote,
     departs: true,
+    step: 0,
   },
   {
     name: 'tabs between fields',
@@ -390,6 +395,7 @@ const changes = [
       'this line has a tab where the run has spaces: every field is right-aligned with spaces, ' +
       'in 11 characters in the trace and 5 on the array lines',
     departs: true,
+    step: 2,
   },
   {
     name: 'another title',
@@ -419,23 +425,37 @@ function explained(page) {
 
 test('the checker gives the view\'s lines for a typed trace, and takes an exact one as the run', async () => {
   const { page, done } = await open(`${webpage}#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15`);
-  for (const { name, input, message, note, departs } of changes) {
+  let before = new URL(page.url()).hash;
+  for (const { name, input, message, note, departs, step } of changes) {
     await page.fill('#check-input', input);
     await page.click('#check');
     assert.equal(await page.locator('[role=alert]#check-message').textContent(), shown(message, note), name);
     assert.equal(await page.locator('#explanation section.explain').count(), departs ? 1 : 0, name);
     if (departs) {
       assert.equal(await page.locator('#explanation p.message').textContent(), message, name);
+      // The run of the trace's array, at the step where it departs.
+      assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}&step=${step}`, name);
+      assert.equal(await page.locator('#trace').textContent(), pivotlargest, name);
+      assert.deepEqual(
+        await page.evaluate(() => [...document.querySelectorAll('#run tr.current, #run tr.departs')].map((row) => row.className)),
+        [`step ${step === 0 ? 'initial' : 'pass'} departs current`],
+        name,
+      );
+    } else {
+      // Input that is not a run leaves the run shown as it was.
+      assert.equal(new URL(page.url()).hash, before, name);
     }
-    assert.equal(new URL(page.url()).hash, '#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15&step=0', name);
+    before = new URL(page.url()).hash;
   }
-  // The box gives LF line ends whatever was pasted into it.
+  // The box gives LF line ends whatever was pasted into it. The run shown
+  // already was this one, and keeps its step.
   await page.fill('#check-input', pivotlargest.replace(/\n/g, '\r\n'));
   await page.click('#check');
   assert.match(await page.locator('#check-message').textContent(), /quick sort's own run/);
   assert.equal(await page.locator('#explanation').innerHTML(), '');
   assert.equal(await page.locator('#trace').textContent(), pivotlargest);
-  assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}&step=0`);
+  assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}&step=2`);
+  assert.equal(await page.locator('#run tr.departs').count(), 0, 'an exact run marks no row');
 
   // A new run clears what the last check left.
   await page.fill('#check-input', changedfield);
@@ -445,6 +465,38 @@ test('the checker gives the view\'s lines for a typed trace, and takes an exact 
   await page.click('#random');
   assert.equal(await page.locator('#check-message').textContent(), '');
   assert.equal(await page.locator('#explanation').innerHTML(), '');
+  await done();
+});
+
+test('a departing trace checked: its array\'s lesson opens where it departs, as sorttrace-view --explain has it', async () => {
+  const ascending = runs.find((run) => run.name === 'ascending.txt').text;
+  const { page, done } = await open(`${webpage}#a=${arrayof(ascending)}&step=5`);
+  await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
+  await page.fill('#check-input', changedfield);
+  const scrolled = await page.evaluate(() => scrollY);
+  await page.click('#check');
+  const at = await standing(page);
+  assert.deepEqual([at.step, at.hash, at.trace], ['3', `#a=${arrayof(pivotlargest)}&step=3`, pivotlargest]);
+  assert.equal(await page.title(), `Quick sort of ${arrayof(pivotlargest).replace(/,/g, ' ')}`);
+  assert.equal(await page.evaluate(() => scrollY), scrolled, 'the page stays at the checker');
+
+  // The same table, step for step and mark for mark, as the view's page of the same trace.
+  const made = spawnSync(view, ['--explain'], { input: changedfield });
+  assert.equal(made.status, 1, 'sorttrace-view --explain: the run departs');
+  const viewfile = join(scratch, 'explained.html');
+  writeFileSync(viewfile, made.stdout);
+  const theirs = await open(pathToFileURL(viewfile).href);
+  const expected = await steprows(theirs.page);
+  assert.ok(expected.some((row) => row[0] === 'step pass departs current'), 'the view page opens at the departing row');
+  assert.deepEqual(await steprows(page), expected);
+  await theirs.done();
+
+  // Back to the start; the explanation's link comes back to the step, and the address keeps its run.
+  await page.keyboard.press('Home');
+  assert.equal((await standing(page)).step, '0');
+  await page.locator('#explanation p.departsat a').click();
+  const back = await standing(page);
+  assert.deepEqual([back.step, back.hash], ['3', `#a=${arrayof(pivotlargest)}&step=3`]);
   await done();
 });
 

@@ -2,7 +2,8 @@
 // accepted, and is then exactly the quick sort's own run, or gets one
 // reported difference or fault on one line a terminal shows as it is (a
 // value of the array line may hold UTF-8 characters), a difference perhaps
-// with a note on its cause on a second, printable ASCII line. The first 15 bytes
+// with a note on its cause on a second, printable ASCII line, and an
+// explanation that stays under 16 KiB whatever the input's lines. The first 15 bytes
 // also make an array whose real run must be accepted, with LF or CR LF line
 // ends, must be a departing run after a byte-order mark or with its title's
 // trailing space missing, and must no longer be accepted once one of its
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "explainpage.h"
 #include "htmlpage.h"
 #include "inputtext.h"
 #include "runcheck.h"
@@ -97,6 +99,7 @@ void judge(std::string_view input) {
             require(result.message.starts_with("line "));
             require(result.line > 0 && result.column > 0);
             require(withoutcrbeforelf(input) != result.run.text);
+            require(explanation(result).size() < std::size_t{16} * 1024);
             break;
         case verdict::notarun:
             requireoneline(result.message);

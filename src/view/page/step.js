@@ -6,7 +6,9 @@
 // sorted array). This script only shows and hides those rows, marks the
 // current one, keeps the step in the address (#step=N among other keys) and
 // records the reader's predictions. It knows nothing of the sort itself: the
-// answers come from the rows' own attributes.
+// answers come from the rows' own attributes. A table opens at the address's
+// step, else at its own data-open-step (the step where a checked trace
+// departs), else at step 0.
 //
 // It also owns the address for any script of the page that keeps keys there
 // (the web page's a=), through window.sorttracesteps.address:
@@ -57,18 +59,19 @@
 
   // The address holds key=value pairs after #, joined by &: each pair as
   // written and its key and value decoded, a key without = having ''.
-  function hashpairs() {
-    return location.hash.replace(/^#/, '').split('&').filter((pair) => pair !== '').map((pair) => {
+  function hashpairs(hash = location.hash) {
+    return hash.replace(/^#/, '').split('&').filter((pair) => pair !== '').map((pair) => {
       const at = pair.indexOf('=');
       return at < 0 ? { text: pair, key: decode(pair), value: '' }
         : { text: pair, key: decode(pair.slice(0, at)), value: decode(pair.slice(at + 1)) };
     });
   }
 
-  // Of a key given twice, the first counts.
-  function readaddress() {
+  // Of a key given twice, the first counts; hash, by default the page's own
+  // address, may also be a link's.
+  function readaddress(hash = location.hash) {
     const fields = new Map();
-    for (const { key, value } of hashpairs()) {
+    for (const { key, value } of hashpairs(hash)) {
       if (!fields.has(key)) {
         fields.set(key, value);
       }
@@ -116,7 +119,11 @@
     }
     const step = readaddress().get('step');
     if (run && setups === before && step !== undefined) {
-      go(clamp(step));
+      if (run.sheet) {
+        run.rows[clamp(step)].scrollIntoView({ block: 'nearest' }); // every row shown: a link just goes there
+      } else {
+        go(clamp(step));
+      }
     }
   }
 
@@ -168,6 +175,28 @@
       }
     });
     return region;
+  }
+
+  // A link within the page to a step, "#step=7" for one, moves there
+  // and keeps the address's other keys. Left to the browser it would drop
+  // them, and do nothing at all when the address already names that step.
+  function onclick(event) {
+    const link = event.target instanceof Element ? event.target.closest('a[href^="#"]') : null;
+    if (!link || !run || event.defaultPrevented || event.button !== 0 || event.altKey || event.ctrlKey ||
+      event.metaKey || event.shiftKey) {
+      return;
+    }
+    const step = readaddress(link.getAttribute('href')).get('step');
+    if (step === undefined) {
+      return;
+    }
+    event.preventDefault();
+    if (run.sheet) {
+      writeaddress({ step: String(clamp(step)) });
+      run.rows[clamp(step)].scrollIntoView({ block: 'nearest' });
+    } else {
+      go(clamp(step));
+    }
   }
 
   function onkey(event) {
@@ -361,7 +390,10 @@
       : open ? '' : 'No prediction made.';
   }
 
-  function setsheet(sheet, target) {
+  // Leaves sheet mode or enters it; leaving, moves to target (by default the
+  // current step), scrolling to it when scroll says so (by default when the
+  // target is not the first step).
+  function setsheet(sheet, target, scroll) {
     run.sheet = sheet;
     run.table.classList.toggle('stepping', !sheet);
     controls.classList.toggle('sheet', sheet);
@@ -377,7 +409,7 @@
       controls.querySelector('.where').textContent = 'every step shown';
       controls.querySelector('.spoken').textContent = 'Every step is shown.';
     } else {
-      go(target === undefined ? run.current : target, target !== 0);
+      go(target === undefined ? run.current : target, scroll === undefined ? target !== 0 : scroll);
     }
     keepfocus();
   }
@@ -395,10 +427,18 @@
     document.body.classList.add('stepmode'); // room at the foot for the controls
     if (!listening) {
       document.addEventListener('keydown', onkey);
+      document.addEventListener('click', onclick);
       listening = true;
     }
     if (run && run.table !== table) {
       run.table.classList.remove('stepping');
+    }
+    // A row the page links to carries the address of its step as its id,
+    // for a page without scripts. Here the step mode follows the address
+    // itself, and the browser would scroll to the row whenever the address
+    // names that step, even as the page opens.
+    for (const row of table.querySelectorAll('tr[id^="step="]')) {
+      row.removeAttribute('id');
     }
     const groups = [];
     const rows = [];
@@ -427,7 +467,10 @@
       reached: 0,
       sheet: false,
     };
-    const target = clamp(readaddress().get('step'));
+    // A step the page opens at on its own leaves the page at its top, where
+    // whatever stands before the table (an explanation) comes first.
+    const asked = readaddress().get('step');
+    const target = clamp(asked !== undefined ? asked : table.dataset.openStep);
     let prompt = null;
     for (const [step, row] of rows.entries()) {
       if (row.classList.contains('predict')) {
@@ -447,7 +490,7 @@
         prompt = null;
       }
     }
-    setsheet(false, target);
+    setsheet(false, target, asked !== undefined && target !== 0);
     for (const at of run.prompts) {
       promptstate(at);
     }
