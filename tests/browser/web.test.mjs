@@ -516,7 +516,7 @@ const files = [
     bytes: pivotlargest.replace(' diagnostic output from split\n', ' diagnostic output from split\r'),
     message:
       'line 3, column 30: the first heading of pass 1 of split of 1..15 should end here, found a carriage return',
-    note: null,
+    note: "this line ends in a carriage return alone (CR): the run's lines end in a line feed (LF), or CR LF",
   },
   {
     name: 'a byte-order mark',
