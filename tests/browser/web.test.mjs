@@ -6,12 +6,13 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
+import { goldenRuns } from './lib.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const golden = resolve(here, '..', 'golden');
@@ -20,9 +21,7 @@ const view = resolve(process.env.SORTTRACE_VIEW ?? 'build/sorttrace-view');
 const axesource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const scratch = mkdtempSync(join(tmpdir(), 'sorttrace-web-'));
 
-const runs = readdirSync(golden)
-  .filter((name) => name.endsWith('.txt') && name !== 'seeds.txt')
-  .map((name) => ({ name, text: readFileSync(join(golden, name), 'utf8') }));
+const runs = goldenRuns().map(({ name, trace }) => ({ name: name + '.txt', text: readFileSync(trace, 'utf8') }));
 const arrayof = (run) => run.split('\n')[1].trim().split(/ +/).join(',');
 const pivotlargest = readFileSync(join(golden, 'pivotlargest.txt'), 'utf8');
 
@@ -464,7 +463,7 @@ const files = [
     bytes: pivotlargest.replace(' diagnostic output from split\n', ' diagnostic output from split\r'),
     message:
       'line 3, column 30: the first heading of pass 1 of split of 1..15 should end here, found a carriage return',
-    note: null,
+    note: 'this line ends in a carriage return alone (CR): the run\'s lines end in a line feed (LF), or CR LF',
   },
   {
     name: 'a byte-order mark',
