@@ -169,6 +169,16 @@ std::string pagecontent(const observedrun& run) {
     return content;
 }
 
+std::string runtext(const observedrun& run) {
+    // The parser drops a line end just after <pre>: this one, so that the text keeps all of its own.
+    return tag(
+        "details", attribute("class", "runtext") + " open",
+        tag("summary", attribute("id", "runtext-name"), escape(runtextsummary)) +
+            tag("pre",
+                attribute("id", "trace") + " tabindex=\"0\" " + attribute("aria-labelledby", "runtext-name"),
+                "\n" + escape(run.text)));
+}
+
 std::string htmlpage(const observedrun& run, std::string_view before) {
     std::string head = R"(<meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'; script-src 'sha256-)";
@@ -178,8 +188,8 @@ std::string htmlpage(const observedrun& run, std::string_view before) {
     head += tag("title", "", escape(pagetitle(run)));
     head += tag("style", "", pagestyle());
     // The script goes in as it is: the policy allows it by the hash of exactly these bytes.
-    const std::string body =
-        tag("main", "", std::string(before) + pagecontent(run)) + tag("script", "", stepscript);
+    const std::string body = tag("main", "", std::string(before) + pagecontent(run) + runtext(run)) +
+                             tag("script", "", stepscript);
     return "<!DOCTYPE html>\n" +
            tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));
 }

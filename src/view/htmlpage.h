@@ -18,6 +18,11 @@ std::string pagestyle();
 // the table of steps, which the step script enhances.
 std::string pagecontent(const observedrun& run);
 
+// The run's text, byte for byte, in a <pre id="trace"> inside a fold that
+// stands open: for readers without scripts and in print. It holds every
+// answer, so the step script folds it until the last step.
+std::string runtext(const observedrun& run);
+
 // A whole self-contained HTML page for the run; before, HTML already, stands
 // in <main> ahead of the run's content.
 std::string htmlpage(const observedrun& run, std::string_view before = {});

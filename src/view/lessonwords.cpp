@@ -176,6 +176,8 @@ const std::string_view tablecaption = "The array at every step of the quick sort
 
 const std::string_view outlinelabel = "What the quick sort does";
 
+const std::string_view runtextsummary = "The run's whole text";
+
 const std::array<std::string_view, 9> outlineparts{
     "Split a range: its first element is the pivot; left starts just after it, right at the range's end.",
     "Left scan: left moves up while its element is below the pivot.",

@@ -31,6 +31,7 @@ void webrun::take(observedrun run) {
     // The view's own page without its shell: the web page has a shell of its own.
     title_ = pagetitle(run_);
     fragment_ = pagecontent(run_);
+    runtext_ = sorttrace::runtext(run_);
 }
 
 void webrun::refuse(std::string message) {
@@ -153,6 +154,10 @@ const char* sorttrace_text() {
 
 const char* sorttrace_fragment() {
     return current().fragment().c_str();
+}
+
+const char* sorttrace_runtext() {
+    return current().runtext().c_str();
 }
 
 const char* sorttrace_style() {

@@ -12,6 +12,7 @@ import {
 
 const laptop = { width: 1280, height: 800 };
 const phone = { width: 390, height: 844 };
+const projector = { width: 1024, height: 768 };
 
 let browser;
 const pages = {};
@@ -230,6 +231,97 @@ describe('step mode', () => {
   });
 });
 
+describe('the run\'s whole text', () => {
+  const folded = (page) => page.evaluate(() => {
+    const text = document.querySelector('details.runtext');
+    return { open: text.open, shown: document.querySelector('#trace').checkVisibility() };
+  });
+
+  test('folded until the last step is reached, then as the learner leaves it', async () => {
+    const s = await session('duplicates', laptop, '#step=0');
+    const { page } = s;
+    const last = (await snapshot(page)).last;
+    const summary = page.getByText('The run\'s whole text', { exact: true });
+    // a key or a click, the step after it, and whether the text is open
+    const steps = [
+      [null, 0, false],
+      ...range(1, last - 1).map((step) => ['ArrowRight', step, false]),
+      ['ArrowRight', last, true],
+      ['Home', 0, true],
+      [summary, 0, false],
+      ['End', last, false],
+      ['ArrowLeft', last - 1, false],
+      [summary, last - 1, true],
+      ['ArrowRight', last, true],
+    ];
+    for (const [how, step, open] of steps) {
+      if (typeof how === 'string') {
+        await page.keyboard.press(how);
+      } else if (how) {
+        await how.click();
+        await page.evaluate(() => document.activeElement.blur());
+      }
+      checkat(await snapshot(page), step);
+      assert.deepEqual(await folded(page), { open, shown: open }, `step ${step}`);
+    }
+    assertClean(s);
+    await s.close();
+  });
+
+  test('a page opened at the last step, every row shown, or the text opened early', async () => {
+    // the address, what is done, whether the text is open after it
+    const cases = [
+      ['#step=2', null, false],
+      ['#step=999', null, true],
+      ['#step=2', (page) => page.getByRole('button', { name: 'show all' }).click(), true],
+      ['#step=2', (page) => page.getByRole('button', { name: 'End' }).click(), true],
+      ['#step=2', async (page) => {
+        await page.getByText('The run\'s whole text', { exact: true }).click();
+        await page.getByRole('button', { name: 'Next ▶' }).click();
+        await page.getByRole('button', { name: 'Start' }).click();
+      }, true],
+    ];
+    for (const [hash, act, open] of cases) {
+      const s = await session('ascending', laptop, hash);
+      await act?.(s.page);
+      assert.deepEqual(await folded(s.page), { open, shown: open }, `${hash} ${act ?? ''}`);
+      assertClean(s);
+      await s.close();
+    }
+  });
+
+  test('the run\'s text byte for byte, open and whole without scripts and in print', async () => {
+    for (const { name, trace } of goldenRuns()) {
+      for (const opts of [{ media: 'print' }, { media: 'print', ...phone }, { javaScriptEnabled: false },
+        { javaScriptEnabled: false, ...phone }]) {
+        const s = await session(name, opts, '#step=0');
+        const how = JSON.stringify(opts);
+        const seen = await s.page.evaluate(() => {
+          const pre = document.querySelector('details.runtext > pre#trace');
+          return {
+            text: pre.textContent,
+            open: document.querySelector('details.runtext').open,
+            shown: pre.checkVisibility(),
+            summary: document.querySelector('details.runtext > summary').textContent,
+            cut: [pre.scrollWidth - pre.clientWidth, pre.scrollHeight - pre.clientHeight],
+          };
+        });
+        assert.equal(seen.text, readFileSync(trace, 'latin1'), `${name}, ${how}`);
+        assert.equal(seen.summary, 'The run\'s whole text');
+        assert.equal(seen.shown, true, `${name}, ${how}: the text shows`);
+        if (opts.media === 'print') {
+          assert.equal(seen.open, false, 'folded on screen, at step 0');
+          assert.deepEqual(seen.cut, [0, 0], `${name}, ${how}: printed whole, no line or column cut`);
+        } else {
+          assert.equal(seen.open, true, `${name}, ${how}: open without scripts`);
+        }
+        assertClean(s);
+        await s.close();
+      }
+    }
+  });
+});
+
 describe('predict first', () => {
   // The pivotlargest run, 200 17 93 5 250 61 17 140 8 199 33 76 120 2 45, worked
   // by hand: split 1..15 (step 1) has 13 elements below 200, so 200 lands at
@@ -428,9 +520,9 @@ describe('the address', () => {
 });
 
 describe('every screen', () => {
-  test('no sideways scrolling on a laptop or a phone, in step mode and sheet mode', async () => {
+  test('no sideways scrolling on a laptop, a projector or a phone, in step mode and sheet mode', async () => {
     for (const { name } of goldenRuns()) {
-      for (const size of [laptop, phone]) {
+      for (const size of [laptop, projector, phone]) {
         const s = await session(name, size, '#step=999');
         assert.equal(await horizontalOverflow(s.page), 0, `${name} at ${size.width}px, step mode`);
         await s.page.getByRole('button', { name: 'show all' }).click();
@@ -609,6 +701,16 @@ describe('screenshots', () => {
       await s.page.keyboard.press('ArrowRight');
       await s.page.locator('tr.predict[data-step="5"]').getByRole('button', { name: '3', exact: true }).click();
       checkat(await snapshot(s.page), 6);
+      await s.page.screenshot({ path: path.join(outDir(), file) });
+      assertClean(s);
+      await s.close();
+    }
+  });
+
+  test('the run\'s whole text, opened at the last step, on a projector and a phone', async () => {
+    for (const [size, file] of [[projector, 'runtext-1024x768.png'], [phone, 'runtext-390x844.png']]) {
+      const s = await session('pivotlargest', size, '#step=999');
+      await s.page.locator('details.runtext').scrollIntoViewIfNeeded();
       await s.page.screenshot({ path: path.join(outDir(), file) });
       assertClean(s);
       await s.close();

@@ -349,6 +349,32 @@ test('a bad address gets the field\'s message, never a blank page', async () => 
   await done();
 });
 
+test('the run\'s text is folded until the last step, and folded anew for a new run', async () => {
+  const { page, done } = await open(`${webpage}#a=${arrayof(pivotlargest)}&step=3`);
+  const text = () => page.evaluate(() => ({
+    open: document.querySelector('details.runtext').open,
+    shown: document.querySelector('#trace').checkVisibility(),
+    summary: document.querySelector('details.runtext > summary').textContent,
+  }));
+  const folded = { open: false, shown: false, summary: 'The run\'s whole text' };
+  const unfolded = { ...folded, open: true, shown: true };
+  assert.deepEqual(await text(), folded);
+  await page.keyboard.press('End');
+  assert.deepEqual(await text(), unfolded);
+  await page.keyboard.press('Home');
+  assert.deepEqual(await text(), unfolded, 'it stays open');
+  // The same run named again is not drawn anew; another run is.
+  await gothere(page, `#a=${arrayof(pivotlargest)}&step=2`);
+  assert.deepEqual(await text(), unfolded);
+  const duplicates = runs.find((run) => run.name === 'duplicates.txt').text;
+  await gothere(page, `#a=${arrayof(duplicates)}&step=999`);
+  assert.deepEqual(await text(), unfolded, 'a new run opened at its last step');
+  await gothere(page, `#a=${arrayof(pivotlargest)}`);
+  assert.deepEqual(await text(), folded, 'a new run at its first step');
+  assert.equal((await standing(page)).trace, pivotlargest);
+  await done();
+});
+
 const linesof = (text) => text.split('\n');
 const spacingnote =
   'only the spacing differs: the trace\'s fields are right-aligned in 11 characters and the array lines\' in 5; ' +

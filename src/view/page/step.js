@@ -4,9 +4,10 @@
 // every row of a step carries data-step="N" (0 the initial array, then for
 // each split its prediction prompt, its passes and its result, and last the
 // sorted array). This script only shows and hides those rows, marks the
-// current one, keeps the step in the address (#step=N among other keys) and
-// records the reader's predictions. It knows nothing of the sort itself: the
-// answers come from the rows' own attributes.
+// current one, keeps the step in the address (#step=N among other keys),
+// records the reader's predictions and keeps the run's whole text folded
+// until the last step. It knows nothing of the sort itself: the answers come
+// from the rows' own attributes.
 //
 // It also owns the address for any script of the page that keeps keys there
 // (the web page's a=), through window.sorttracesteps.address:
@@ -311,7 +312,7 @@
     setcurrent(before, false);
     setcurrent(step, true);
     run.current = step;
-    run.reached = Math.max(run.reached, step);
+    reach(step);
     const row = run.rows[step];
     markoutline(row);
     writeaddress({ step: String(step) });
@@ -333,6 +334,16 @@
       }
     }
     keepfocus();
+  }
+
+  // Marks the steps up to step as seen. The run's whole text holds every
+  // answer: it opens when the last step is first seen (or every row shown),
+  // and from then on stays as the learner leaves it.
+  function reach(step) {
+    if (step === run.last && run.reached < run.last && run.text) {
+      run.text.open = true;
+    }
+    run.reached = Math.max(run.reached, step);
   }
 
   // A button that a move disables would drop the focus to the page: hand it
@@ -372,7 +383,7 @@
     if (sheet) {
       setcurrent(run.current, false);
       markoutline(null);
-      run.reached = run.last;
+      reach(run.last);
       showtally();
       controls.querySelector('.where').textContent = 'every step shown';
       controls.querySelector('.spoken').textContent = 'Every step is shown.';
@@ -426,7 +437,9 @@
       current: rows.length - 1,
       reached: 0,
       sheet: false,
+      text: document.querySelector('details.runtext'), // the run's whole text, written open
     };
+    fold(run.text);
     const target = clamp(readaddress().get('step'));
     let prompt = null;
     for (const [step, row] of rows.entries()) {
@@ -452,6 +465,27 @@
       promptstate(at);
     }
   }
+
+  // Folds the run's whole text while the steps lead up to its answers. Print
+  // shows it whole: by the stylesheet, and where that cannot open a fold, by
+  // opening it for the printing.
+  function fold(text) {
+    if (text) {
+      text.open = false;
+    }
+  }
+
+  let unfolded = null; // the text opened for printing
+  window.addEventListener('beforeprint', () => {
+    if (run && run.text && !run.text.open) {
+      unfolded = run.text;
+      unfolded.open = true;
+    }
+  });
+  window.addEventListener('afterprint', () => {
+    fold(unfolded);
+    unfolded = null;
+  });
 
   window.addEventListener('hashchange', onhash);
   window.sorttracesteps = {
