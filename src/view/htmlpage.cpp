@@ -166,6 +166,9 @@ std::string pagecontent(const observedrun& run) {
     content += tag("p", attribute("class", "intro"), escape(introduction));
     content += legend();
     content += tag("div", attribute("class", "lesson"), outline() + table(run));
+    // Words for the step mode's controls, which the script makes: inert until then.
+    content += tag("template", attribute("class", "stepwords"),
+                   tag("p", attribute("class", "keys"), escape(stepkeys)));
     return content;
 }
 

@@ -176,6 +176,9 @@ const std::string_view tablecaption = "The array at every step of the quick sort
 
 const std::string_view outlinelabel = "What the quick sort does";
 
+const std::string_view stepkeys =
+    "keys: \u2192, j, Space or Page Down next; \u2190, k or Page Up back; Home first; End last";
+
 const std::string_view runtextsummary = "The run's whole text";
 
 const std::array<std::string_view, 9> outlineparts{

@@ -7,7 +7,8 @@ import { spawnSync } from 'node:child_process';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  assertClean, axeViolations, buildDir, fileUrl, goldenRuns, horizontalOverflow, launch, makePage, open, outDir,
+  assertClean, axeViolations, buildDir, fileUrl, goldenRuns, horizontalOverflow, keysin, launch, makePage, open, outDir,
+  stepkeys, stillscroll,
 } from './lib.mjs';
 
 const laptop = { width: 1280, height: 800 };
@@ -174,6 +175,8 @@ describe('step mode', () => {
     const { page } = s;
     const button = (name) => page.getByRole('button', { name, exact: true });
     assert.equal(await page.getByRole('region', { name: 'Step through the run' }).count(), 1);
+    assert.equal(await page.locator('.stepcontrols .keys').textContent(),
+      'keys: \u2192, j, Space or Page Down next; \u2190, k or Page Up back; Home first; End last');
     await button('Next ▶').click();
     await button('Next ▶').click();
     checkat(await snapshot(page), 2);
@@ -218,7 +221,7 @@ describe('step mode', () => {
     });
     for (const id of ['t', 'a', 's', 'e']) {
       await page.focus('#' + id);
-      for (const key of ['ArrowRight', 'ArrowLeft', 'j', 'k', 'Home', 'End']) {
+      for (const key of stepkeys) {
         await page.keyboard.press(key);
       }
       assert.equal((await snapshot(page)).hash, '#step=3', `keys typed into #${id} move nothing`);
@@ -226,6 +229,97 @@ describe('step mode', () => {
     await page.evaluate(() => document.activeElement.blur());
     await page.keyboard.press('j');
     checkat(await snapshot(page), 4);
+    assertClean(s);
+    await s.close();
+  });
+});
+
+describe('keys belong to the focused widget', () => {
+  // What a key does to a text that scrolls both ways, from 40 across and 100 down.
+  const scrolled = [
+    ['ArrowRight', 'right'], ['j', 'nothing'], ['PageDown', 'down'], [' ', 'down'], ['ArrowLeft', 'left'],
+    ['k', 'nothing'], ['PageUp', 'to the top'], ['Home', 'to the top'], ['End', 'to the bottom'],
+  ];
+
+  test('each step key scrolls the run\'s text that has the focus, and steps nothing', async () => {
+    const s = await session('pivotlargest', phone, '#step=3');
+    const { page } = s;
+    await page.getByText('The run\'s whole text', { exact: true }).click();
+    const done = await keysin(page, '#trace');
+    assert.deepEqual(done, scrolled.map(([key, did]) => [key, did, false, false]));
+    assert.equal((await snapshot(page)).hash, '#step=3');
+    assertClean(s);
+    await s.close();
+  });
+
+  test('Page Down, Space and Page Up step as Next and Back from the page, and are taken only when they step', async () => {
+    const s = await session('descending', laptop, '#step=3');
+    const { page } = s;
+    await page.evaluate(() => {
+      window.addEventListener('keydown', (event) => {
+        window.keytaken = event.defaultPrevented;
+      });
+    });
+    const last = (await snapshot(page)).last;
+    // the key, the step before, the step after
+    const presses = [
+      ['PageDown', 3, 4], [' ', 4, 5], ['PageUp', 5, 4], ['PageUp', 4, 3],
+      ['End', 3, last], ['PageDown', last, last], [' ', last, last],
+      ['Home', last, 0], ['PageUp', 0, 0], [' ', 0, 1],
+    ];
+    for (const [key, from, to] of presses) {
+      assert.deepEqual((await snapshot(page)).current, [from]);
+      assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+      await page.keyboard.press(key);
+      checkat(await snapshot(page), to);
+      assert.equal(await page.evaluate(() => window.keytaken), from !== to,
+        `${JSON.stringify(key)} at ${from}: the page scrolls only when the step stays`);
+      await stillscroll(page);
+    }
+    // At the last step Space scrolls the page on, down to the run's text.
+    await page.keyboard.press('End');
+    const { top } = await stillscroll(page);
+    await page.keyboard.press(' ');
+    assert.ok((await stillscroll(page)).top > top, 'Space at the last step scrolls the page');
+    checkat(await snapshot(page), last);
+    assertClean(s);
+    await s.close();
+  });
+
+  test('Space on a focused control presses that control alone; the other step keys step from a step button', async () => {
+    const s = await session('pivotlargest', laptop, '#step=1');
+    const { page } = s;
+    const button = (name) => page.getByRole('button', { name, exact: true });
+    const prompt = page.locator('tr.predict[data-step="1"]').getByRole('button', { name: '14', exact: true });
+    const summary = page.getByText('The run\'s whole text', { exact: true });
+    const runtext = () => page.evaluate(() => document.querySelector('details.runtext').open);
+    // what has the focus, the step before, the key, the step after, and what else the key did
+    const presses = [
+      [prompt, 1, ' ', 2, async () => assert.equal(await prompt.getAttribute('aria-pressed'), 'true')],
+      [button('Next ▶'), 2, ' ', 3, null],
+      [button('◀ Back'), 3, ' ', 2, null],
+      [summary, 2, ' ', 2, async () => assert.equal(await runtext(), true, 'the run\'s text opened')],
+      [summary, 2, ' ', 2, async () => assert.equal(await runtext(), false, 'and folded again')],
+      [button('Next ▶'), 2, 'PageDown', 3, null],
+      [button('Next ▶'), 3, 'ArrowRight', 4, null],
+      [button('◀ Back'), 4, 'k', 3, null],
+      [button('Start'), 3, 'End', 'last', null],
+      [button('show all'), 'last', ' ', 'sheet', async () => assert.equal(await button('show all').getAttribute('aria-pressed'), 'true')],
+    ];
+    const last = (await snapshot(page)).last;
+    for (const [control, from, key, to, also] of presses) {
+      await control.focus();
+      assert.deepEqual((await snapshot(page)).current, [from === 'last' ? last : from]);
+      await page.keyboard.press(key);
+      const state = await snapshot(page);
+      if (to === 'sheet') {
+        assert.deepEqual(state.current, []);
+        assert.equal(state.hash, `#step=${last}`, 'show all moves no step');
+      } else {
+        checkat(state, to === 'last' ? last : to);
+      }
+      await also?.();
+    }
     assertClean(s);
     await s.close();
   });
@@ -650,6 +744,14 @@ describe('the explanation of a departing run', () => {
       }
       assert.equal(shown.input.before, shown.expected.before, `${name}: the texts agree up to the place`);
       assert.deepEqual(await axeViolations(s.page), [], name);
+      // Each text keeps the step keys while it has the focus.
+      for (const text of ['pre.input', 'pre.expected']) {
+        await s.page.focus(text);
+        for (const key of stepkeys) {
+          await s.page.keyboard.press(key);
+        }
+        assert.equal(await s.page.evaluate(() => location.hash), '#step=0', `${name}: keys in ${text}`);
+      }
       assertClean(s);
       await s.close();
     });

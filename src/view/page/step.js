@@ -22,7 +22,10 @@
   let listening = false;
   let setups = 0; // tables set up so far: tells the address's listener a new table already took its step
 
+  // What keeps its own keys from the step keys: a field takes them all, and
+  // a control that Space presses takes Space.
   const textentry = 'input, textarea, select, [contenteditable]:not([contenteditable="false"])';
+  const pressable = 'a[href], button, summary, [role=button], [role=link]';
 
   function decoded(escapes) {
     try {
@@ -146,15 +149,19 @@
       return b;
     };
     button('start', 'Start', 'Home');
-    button('back', '\u25c0 Back', 'ArrowLeft k');
-    button('next', 'Next \u25b6', 'ArrowRight j');
+    button('back', '\u25c0 Back', 'ArrowLeft k PageUp');
+    button('next', 'Next \u25b6', 'ArrowRight j PageDown Space');
     button('end', 'End', 'End');
     const all = make('button', { type: 'button', 'data-move': 'all', 'aria-pressed': 'false' }, 'show all');
     buttons.append(all);
     region.append(buttons);
     region.append(make('p', { class: 'where' }));
     region.append(make('p', { class: 'tally' }));
-    region.append(make('p', { class: 'keys' }, 'keys: \u2192 or j next, \u2190 or k back, Home, End'));
+    // The line on the keys, in the page's own words.
+    const words = document.querySelector('template.stepwords');
+    for (const node of words ? words.content.children : []) {
+      region.append(node.cloneNode(true));
+    }
     region.append(make('p', { class: 'spoken', 'aria-live': 'polite' }));
     region.addEventListener('click', (event) => {
       const b = event.target.closest('button[data-move]');
@@ -171,23 +178,46 @@
     return region;
   }
 
-  function onkey(event) {
-    if (!run || run.sheet || event.altKey || event.ctrlKey || event.metaKey || event.defaultPrevented) {
-      return;
+  // A focused element of its own (with a tabindex) that scrolls its content,
+  // such as the run's text, takes the keys that scroll it. The region that
+  // holds the table being stepped (the web page's) leaves them to the steps.
+  function scrollregion(focus) {
+    const region = focus.closest('[tabindex]');
+    if (!region || region.contains(run.table)) {
+      return false;
     }
-    const target = event.target;
-    if (target instanceof Element && target.closest(textentry)) {
+    const style = getComputedStyle(region);
+    return /auto|scroll/.test(style.overflowX + ' ' + style.overflowY);
+  }
+
+  // The step keys, where the focus leaves them to the page. A key is taken
+  // from the page (no scrolling) only when it moves the step: at the last
+  // step, Space and Page Down scroll on.
+  function onkey(event) {
+    if (!run || run.sheet || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
+      event.isComposing || event.defaultPrevented) {
       return;
     }
     const moves = {
       ArrowRight: run.current + 1,
       j: run.current + 1,
+      PageDown: run.current + 1,
+      ' ': run.current + 1,
       ArrowLeft: run.current - 1,
       k: run.current - 1,
+      PageUp: run.current - 1,
       Home: 0,
       End: run.last,
     };
-    if (event.key in moves) {
+    if (!Object.hasOwn(moves, event.key)) {
+      return;
+    }
+    const focus = event.target instanceof Element ? event.target : null;
+    if (focus && (focus.closest(textentry) || scrollregion(focus) ||
+      (event.key === ' ' && focus.closest(pressable)))) {
+      return;
+    }
+    if (Math.min(Math.max(moves[event.key], 0), run.last) !== run.current) {
       event.preventDefault();
       go(moves[event.key]);
     }
