@@ -177,7 +177,7 @@ const std::string_view tablecaption = "The array at every step of the quick sort
 const std::string_view outlinelabel = "What the quick sort does";
 
 const std::string_view stepkeys =
-    "keys: \u2192, j, Space or Page Down next; \u2190, k or Page Up back; Home first; End last";
+    "keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End";
 
 const std::string_view runtextsummary = "The run's whole text";
 

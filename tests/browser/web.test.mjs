@@ -394,7 +394,7 @@ test('the run\'s text is folded until the last step, and folded anew for a new r
   const unfolded = { ...folded, open: true, shown: true };
   assert.deepEqual(await text(), folded);
   assert.equal(await page.locator('.stepcontrols .keys').textContent(),
-    'keys: \u2192, j, Space or Page Down next; \u2190, k or Page Up back; Home first; End last');
+    'keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End');
   await page.keyboard.press('End');
   assert.deepEqual(await text(), unfolded);
   await page.keyboard.press('Home');
