@@ -284,6 +284,21 @@ TEST(Page, IsSelfContainedAndAllowsOnlyItsOwnScript) {
     EXPECT_LT(page.size(), 150'000U);
 }
 
+TEST(Page, HoldsTheRunsWholeTextAfterTheTableInAFoldThatStandsOpen) {
+    const std::string run = golden("pivotlargest.txt");
+    const checkresult result = checkrun(run);
+    ASSERT_EQ(result.outcome, verdict::same);
+    const std::string page = htmlpage(result.run);
+    const std::string fold =
+        "<details class=\"runtext\" open><summary id=\"runtext-name\">The run&#39;s whole text</summary>\n"
+        "<pre id=\"trace\" tabindex=\"0\" aria-labelledby=\"runtext-name\">\n";
+    std::size_t offset = page.find(fold);
+    ASSERT_NE(offset, std::string::npos);
+    EXPECT_GT(offset, page.find("</table>"));
+    // The browser drops the line end just after <pre>: the text is what follows it.
+    EXPECT_EQ(unescaped(between(page, fold, "</pre>", offset)), run);
+}
+
 TEST(Page, EscapesEveryTextItWrites) {
     EXPECT_EQ(escape("a(a'first) <b> & \"c\""), "a(a&#39;first) &lt;b&gt; &amp; &quot;c&quot;");
 }

@@ -11,6 +11,7 @@
 
 #include "capture.h"
 #include "goldenruns.h"
+#include "htmlpage.h"
 
 namespace sorttrace {
 namespace {
@@ -51,6 +52,8 @@ TEST_P(WebRunOfGoldenRun, ShowsTheReplaysTextAndTheViewsPageForTheValues) {
         EXPECT_NE(web.fragment().find("<table"), std::string::npos);
         EXPECT_NE(web.fragment().find("data-step=\"1\""), std::string::npos);
         EXPECT_EQ(web.fragment().find("<head"), std::string::npos);
+        // The fold of the run now shown, as the view's page has it, not of the run before.
+        EXPECT_EQ(web.runtext(), runtext(checkrun(run).run));
     }
 }
 

@@ -184,7 +184,20 @@ std::string pagecontent(const observedrun& run, std::optional<int> departsat) {
     content += tag("p", attribute("class", "intro"), escape(introduction));
     content += legend();
     content += tag("div", attribute("class", "lesson"), outline() + table(run, departsat));
+    // Words for the step mode's controls, which the script makes: inert until then.
+    content += tag("template", attribute("class", "stepwords"),
+                   tag("p", attribute("class", "keys"), escape(stepkeys)));
     return content;
+}
+
+std::string runtext(const observedrun& run) {
+    // The parser drops a line end just after <pre>: this one, so that the text keeps all of its own.
+    return tag(
+        "details", attribute("class", "runtext") + " open",
+        tag("summary", attribute("id", "runtext-name"), escape(runtextsummary)) +
+            tag("pre",
+                attribute("id", "trace") + " tabindex=\"0\" " + attribute("aria-labelledby", "runtext-name"),
+                "\n" + escape(run.text)));
 }
 
 std::string htmlpage(const observedrun& run, std::string_view before, std::optional<int> departsat) {
@@ -197,7 +210,8 @@ std::string htmlpage(const observedrun& run, std::string_view before, std::optio
     head += tag("style", "", pagestyle());
     // The script goes in as it is: the policy allows it by the hash of exactly these bytes.
     const std::string body =
-        tag("main", "", std::string(before) + pagecontent(run, departsat)) + tag("script", "", stepscript);
+        tag("main", "", std::string(before) + pagecontent(run, departsat) + runtext(run)) +
+        tag("script", "", stepscript);
     return "<!DOCTYPE html>\n" +
            tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));
 }

@@ -21,6 +21,11 @@ std::string pagestyle();
 // marked, can be linked as #step=N, and the step mode opens there.
 std::string pagecontent(const observedrun& run, std::optional<int> departsat = std::nullopt);
 
+// The run's text, byte for byte, in a <pre id="trace"> inside a fold that
+// stands open: for readers without scripts and in print. It holds every
+// answer, so the step script folds it until the last step.
+std::string runtext(const observedrun& run);
+
 // A whole self-contained HTML page for the run; before, HTML already, stands
 // in <main> ahead of the run's content.
 std::string htmlpage(const observedrun& run, std::string_view before = {},

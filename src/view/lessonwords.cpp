@@ -194,6 +194,11 @@ const std::string_view departsnote = "The checked trace departs from the run in 
 
 const std::string_view outlinelabel = "What the quick sort does";
 
+const std::string_view stepkeys =
+    "keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End";
+
+const std::string_view runtextsummary = "The run's whole text";
+
 const std::array<std::string_view, 9> outlineparts{
     "Split a range: its first element is the pivot; left starts just after it, right at the range's end.",
     "Left scan: left moves up while its element is below the pivot.",

@@ -51,6 +51,10 @@ extern const std::string_view outlinelabel;
 extern const std::string_view departsnote;
 // The quick sort in plain words, numbered from 1 as the rows' outline parts.
 extern const std::array<std::string_view, 9> outlineparts;
+// The step mode's line on its keys.
+extern const std::string_view stepkeys;
+// The fold over the run's whole text.
+extern const std::string_view runtextsummary;
 
 }  // namespace sorttrace
 

@@ -56,7 +56,8 @@ const sorttracepage = (() => {
       clearcheck();
     }
     run.innerHTML = text(Module._sorttrace_fragment);
-    byid('trace').textContent = text(Module._sorttrace_text);
+    // The run's text (#trace) comes folded in the view's own HTML; a new run's folds anew.
+    byid('runtext').innerHTML = text(Module._sorttrace_runtext);
     document.title = text(Module._sorttrace_title);
     nameaddress(keepstep);
     // The step mode takes the new table; it reads the step from the address.

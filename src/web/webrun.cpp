@@ -32,6 +32,7 @@ void webrun::take(observedrun run, std::optional<int> departsat) {
     // The view's own page without its shell: the web page has a shell of its own.
     title_ = pagetitle(run_);
     fragment_ = pagecontent(run_, departsat);
+    runtext_ = sorttrace::runtext(run_);
 }
 
 void webrun::refuse(std::string message) {
@@ -162,6 +163,10 @@ const char* sorttrace_text() {
 
 const char* sorttrace_fragment() {
     return current().fragment().c_str();
+}
+
+const char* sorttrace_runtext() {
+    return current().runtext().c_str();
 }
 
 const char* sorttrace_style() {

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] const std::string& title() const { return title_; }
     [[nodiscard]] const std::string& text() const { return run_.text; }
     [[nodiscard]] const std::string& fragment() const { return fragment_; }
+    // The run's text as the view's page holds it: a fold of HTML, open.
+    [[nodiscard]] const std::string& runtext() const { return runtext_; }
 
 private:
     void take(observedrun run, std::optional<int> departsat = std::nullopt);
@@ -67,6 +69,7 @@ private:
     std::string values_;
     std::string title_;
     std::string fragment_;
+    std::string runtext_;
 };
 
 }  // namespace sorttrace
@@ -94,6 +97,7 @@ const char* sorttrace_values();
 const char* sorttrace_title();
 const char* sorttrace_text();
 const char* sorttrace_fragment();
+const char* sorttrace_runtext();
 // The view page's stylesheet, the same for every run.
 const char* sorttrace_style();
 }

@@ -20,6 +20,13 @@
 //                              through evaluate (never a script tag); returns the
 //                              violations as short strings (rule: targets), [] if none
 //   horizontalOverflow(page)   how many px the page scrolls sideways (0 when it fits)
+//   stillscroll(page, selector)  { left, top, bottom } of the element at selector (the
+//                              page when null) once it stands still: a scroll may glide
+//   stepkeys                   the keys that step, as KeyboardEvent.key names
+//   keysin(page, selector)     presses each step key with the focus in the scrolling
+//                              element at selector, its scroll set to 40 across and 100
+//                              down first; returns [key, what it did there, whether the
+//                              address changed, whether the page took the key from it]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -128,4 +135,46 @@ export async function axeViolations(page, skip = []) {
 
 export async function horizontalOverflow(page) {
   return page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+}
+
+export const stepkeys = ['ArrowRight', 'j', 'PageDown', ' ', 'ArrowLeft', 'k', 'PageUp', 'Home', 'End'];
+
+export async function stillscroll(page, selector = null) {
+  await page.evaluate(() => {
+    window.lastscroll = null;
+  });
+  const handle = await page.waitForFunction((selector) => {
+    const element = selector === null ? document.scrollingElement : document.querySelector(selector);
+    const now = [element.scrollLeft, element.scrollTop];
+    const still = window.lastscroll !== null && now.join() === window.lastscroll.join();
+    window.lastscroll = now;
+    return still && { left: now[0], top: now[1], bottom: element.scrollHeight - element.clientHeight };
+  }, selector, { polling: 100 });
+  return handle.jsonValue();
+}
+
+export async function keysin(page, selector) {
+  await page.evaluate(() => {
+    // The page's own listener is on document; this one runs after it.
+    window.addEventListener('keydown', (event) => {
+      window.keytaken = event.defaultPrevented;
+    });
+  });
+  const done = [];
+  for (const key of stepkeys) {
+    const address = await page.evaluate((selector) => {
+      const element = document.querySelector(selector);
+      element.scrollTo(40, 100);
+      element.focus();
+      return location.hash;
+    }, selector);
+    await page.keyboard.press(key);
+    const taken = await page.evaluate(() => window.keytaken);
+    const scroll = await stillscroll(page, selector);
+    const did = scroll.left > 40 ? 'right' : scroll.left < 40 ? 'left'
+      : scroll.top === 0 ? 'to the top' : scroll.top >= scroll.bottom - 1 ? 'to the bottom'
+        : scroll.top > 100 ? 'down' : scroll.top < 100 ? 'up' : 'nothing';
+    done.push([key, did, address !== (await page.evaluate(() => location.hash)), taken]);
+  }
+  return done;
 }

@@ -7,11 +7,13 @@ import { spawnSync } from 'node:child_process';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  assertClean, axeViolations, buildDir, fileUrl, goldenRuns, horizontalOverflow, launch, makePage, open, outDir,
+  assertClean, axeViolations, buildDir, fileUrl, goldenRuns, horizontalOverflow, keysin, launch, makePage, open, outDir,
+  stepkeys, stillscroll,
 } from './lib.mjs';
 
 const laptop = { width: 1280, height: 800 };
 const phone = { width: 390, height: 844 };
+const projector = { width: 1024, height: 768 };
 
 let browser;
 const pages = {};
@@ -173,6 +175,8 @@ describe('step mode', () => {
     const { page } = s;
     const button = (name) => page.getByRole('button', { name, exact: true });
     assert.equal(await page.getByRole('region', { name: 'Step through the run' }).count(), 1);
+    assert.equal(await page.locator('.stepcontrols .keys').textContent(),
+      'keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End');
     await button('Next ▶').click();
     await button('Next ▶').click();
     checkat(await snapshot(page), 2);
@@ -217,7 +221,7 @@ describe('step mode', () => {
     });
     for (const id of ['t', 'a', 's', 'e']) {
       await page.focus('#' + id);
-      for (const key of ['ArrowRight', 'ArrowLeft', 'j', 'k', 'Home', 'End']) {
+      for (const key of stepkeys) {
         await page.keyboard.press(key);
       }
       assert.equal((await snapshot(page)).hash, '#step=3', `keys typed into #${id} move nothing`);
@@ -227,6 +231,188 @@ describe('step mode', () => {
     checkat(await snapshot(page), 4);
     assertClean(s);
     await s.close();
+  });
+});
+
+describe('keys belong to the focused widget', () => {
+  // What a key does to a text that scrolls both ways, from 40 across and 100 down.
+  const scrolled = [
+    ['ArrowRight', 'right'], ['j', 'nothing'], ['PageDown', 'down'], [' ', 'down'], ['ArrowLeft', 'left'],
+    ['k', 'nothing'], ['PageUp', 'to the top'], ['Home', 'to the top'], ['End', 'to the bottom'],
+  ];
+
+  test('each step key scrolls the run\'s text that has the focus, and steps nothing', async () => {
+    const s = await session('pivotlargest', phone, '#step=3');
+    const { page } = s;
+    await page.getByText('The run\'s whole text', { exact: true }).click();
+    const done = await keysin(page, '#trace');
+    assert.deepEqual(done, scrolled.map(([key, did]) => [key, did, false, false]));
+    assert.equal((await snapshot(page)).hash, '#step=3');
+    assertClean(s);
+    await s.close();
+  });
+
+  test('Page Down, Space and Page Up step as Next and Back from the page, and are taken only when they step', async () => {
+    const s = await session('descending', laptop, '#step=3');
+    const { page } = s;
+    await page.evaluate(() => {
+      window.addEventListener('keydown', (event) => {
+        window.keytaken = event.defaultPrevented;
+      });
+    });
+    const last = (await snapshot(page)).last;
+    // the key, the step before, the step after
+    const presses = [
+      ['PageDown', 3, 4], [' ', 4, 5], ['PageUp', 5, 4], ['PageUp', 4, 3],
+      ['End', 3, last], ['PageDown', last, last], [' ', last, last],
+      ['Home', last, 0], ['PageUp', 0, 0], [' ', 0, 1],
+    ];
+    for (const [key, from, to] of presses) {
+      assert.deepEqual((await snapshot(page)).current, [from]);
+      assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+      await page.keyboard.press(key);
+      checkat(await snapshot(page), to);
+      assert.equal(await page.evaluate(() => window.keytaken), from !== to,
+        `${JSON.stringify(key)} at ${from}: the page scrolls only when the step stays`);
+      await stillscroll(page);
+    }
+    // At the last step Space scrolls the page on, down to the run's text.
+    await page.keyboard.press('End');
+    const { top } = await stillscroll(page);
+    await page.keyboard.press(' ');
+    assert.ok((await stillscroll(page)).top > top, 'Space at the last step scrolls the page');
+    checkat(await snapshot(page), last);
+    assertClean(s);
+    await s.close();
+  });
+
+  test('Space on a focused control presses that control alone; the other step keys step from a step button', async () => {
+    const s = await session('pivotlargest', laptop, '#step=1');
+    const { page } = s;
+    const button = (name) => page.getByRole('button', { name, exact: true });
+    const prompt = page.locator('tr.predict[data-step="1"]').getByRole('button', { name: '14', exact: true });
+    const summary = page.getByText('The run\'s whole text', { exact: true });
+    const runtext = () => page.evaluate(() => document.querySelector('details.runtext').open);
+    // what has the focus, the step before, the key, the step after, and what else the key did
+    const presses = [
+      [prompt, 1, ' ', 2, async () => assert.equal(await prompt.getAttribute('aria-pressed'), 'true')],
+      [button('Next ▶'), 2, ' ', 3, null],
+      [button('◀ Back'), 3, ' ', 2, null],
+      [summary, 2, ' ', 2, async () => assert.equal(await runtext(), true, 'the run\'s text opened')],
+      [summary, 2, ' ', 2, async () => assert.equal(await runtext(), false, 'and folded again')],
+      [button('Next ▶'), 2, 'PageDown', 3, null],
+      [button('Next ▶'), 3, 'ArrowRight', 4, null],
+      [button('◀ Back'), 4, 'k', 3, null],
+      [button('Start'), 3, 'End', 'last', null],
+      [button('show all'), 'last', ' ', 'sheet', async () => assert.equal(await button('show all').getAttribute('aria-pressed'), 'true')],
+    ];
+    const last = (await snapshot(page)).last;
+    for (const [control, from, key, to, also] of presses) {
+      await control.focus();
+      assert.deepEqual((await snapshot(page)).current, [from === 'last' ? last : from]);
+      await page.keyboard.press(key);
+      const state = await snapshot(page);
+      if (to === 'sheet') {
+        assert.deepEqual(state.current, []);
+        assert.equal(state.hash, `#step=${last}`, 'show all moves no step');
+      } else {
+        checkat(state, to === 'last' ? last : to);
+      }
+      await also?.();
+    }
+    assertClean(s);
+    await s.close();
+  });
+});
+
+describe('the run\'s whole text', () => {
+  const folded = (page) => page.evaluate(() => {
+    const text = document.querySelector('details.runtext');
+    return { open: text.open, shown: document.querySelector('#trace').checkVisibility() };
+  });
+
+  test('folded until the last step is reached, then as the learner leaves it', async () => {
+    const s = await session('duplicates', laptop, '#step=0');
+    const { page } = s;
+    const last = (await snapshot(page)).last;
+    const summary = page.getByText('The run\'s whole text', { exact: true });
+    // a key or a click, the step after it, and whether the text is open
+    const steps = [
+      [null, 0, false],
+      ...range(1, last - 1).map((step) => ['ArrowRight', step, false]),
+      ['ArrowRight', last, true],
+      ['Home', 0, true],
+      [summary, 0, false],
+      ['End', last, false],
+      ['ArrowLeft', last - 1, false],
+      [summary, last - 1, true],
+      ['ArrowRight', last, true],
+    ];
+    for (const [how, step, open] of steps) {
+      if (typeof how === 'string') {
+        await page.keyboard.press(how);
+      } else if (how) {
+        await how.click();
+        await page.evaluate(() => document.activeElement.blur());
+      }
+      checkat(await snapshot(page), step);
+      assert.deepEqual(await folded(page), { open, shown: open }, `step ${step}`);
+    }
+    assertClean(s);
+    await s.close();
+  });
+
+  test('a page opened at the last step, every row shown, or the text opened early', async () => {
+    // the address, what is done, whether the text is open after it
+    const cases = [
+      ['#step=2', null, false],
+      ['#step=999', null, true],
+      ['#step=2', (page) => page.getByRole('button', { name: 'show all' }).click(), true],
+      ['#step=2', (page) => page.getByRole('button', { name: 'End' }).click(), true],
+      ['#step=2', async (page) => {
+        await page.getByText('The run\'s whole text', { exact: true }).click();
+        await page.getByRole('button', { name: 'Next ▶' }).click();
+        await page.getByRole('button', { name: 'Start' }).click();
+      }, true],
+    ];
+    for (const [hash, act, open] of cases) {
+      const s = await session('ascending', laptop, hash);
+      await act?.(s.page);
+      assert.deepEqual(await folded(s.page), { open, shown: open }, `${hash} ${act ?? ''}`);
+      assertClean(s);
+      await s.close();
+    }
+  });
+
+  test('the run\'s text byte for byte, open and whole without scripts and in print', async () => {
+    for (const { name, trace } of goldenRuns()) {
+      for (const opts of [{ media: 'print' }, { media: 'print', ...phone }, { javaScriptEnabled: false },
+        { javaScriptEnabled: false, ...phone }]) {
+        const s = await session(name, opts, '#step=0');
+        const how = JSON.stringify(opts);
+        const seen = await s.page.evaluate(() => {
+          const pre = document.querySelector('details.runtext > pre#trace');
+          return {
+            text: pre.textContent,
+            open: document.querySelector('details.runtext').open,
+            shown: pre.checkVisibility(),
+            summary: document.querySelector('details.runtext > summary').textContent,
+            cut: [pre.scrollWidth - pre.clientWidth, pre.scrollHeight - pre.clientHeight],
+          };
+        });
+        assert.equal(seen.text, readFileSync(trace, 'latin1'), `${name}, ${how}`);
+        assert.equal(seen.summary, 'The run\'s whole text');
+        assert.equal(seen.shown, true, `${name}, ${how}: the text shows`);
+        if (opts.media === 'print') {
+          assert.equal(seen.open, false, 'folded on screen, at step 0');
+          assert.deepEqual(seen.cut, [0, 0], `${name}, ${how}: printed whole, no line or column cut`);
+        } else {
+          assert.equal(seen.open, true, `${name}, ${how}: open without scripts`);
+        }
+        assertClean(s);
+        await s.close();
+      }
+    }
   });
 });
 
@@ -428,9 +614,9 @@ describe('the address', () => {
 });
 
 describe('every screen', () => {
-  test('no sideways scrolling on a laptop or a phone, in step mode and sheet mode', async () => {
+  test('no sideways scrolling on a laptop, a projector or a phone, in step mode and sheet mode', async () => {
     for (const { name } of goldenRuns()) {
-      for (const size of [laptop, phone]) {
+      for (const size of [laptop, projector, phone]) {
         const s = await session(name, size, '#step=999');
         assert.equal(await horizontalOverflow(s.page), 0, `${name} at ${size.width}px, step mode`);
         await s.page.getByRole('button', { name: 'show all' }).click();
@@ -583,6 +769,14 @@ describe('the explanation of a departing run', () => {
       }
       assert.equal(shown.input.before, shown.expected.before, `${name}: the texts agree up to the place`);
       assert.deepEqual(await axeViolations(s.page), [], name);
+      // Each text keeps the step keys while it has the focus.
+      for (const text of ['pre.input', 'pre.expected']) {
+        await s.page.focus(text);
+        for (const key of stepkeys) {
+          await s.page.keyboard.press(key);
+        }
+        assert.equal(await s.page.evaluate(() => location.hash), '#step=0', `${name}: keys in ${text}`);
+      }
       assertClean(s);
       await s.close();
     });
@@ -722,6 +916,16 @@ describe('screenshots', () => {
       await s.page.keyboard.press('ArrowRight');
       await s.page.locator('tr.predict[data-step="5"]').getByRole('button', { name: '3', exact: true }).click();
       checkat(await snapshot(s.page), 6);
+      await s.page.screenshot({ path: path.join(outDir(), file) });
+      assertClean(s);
+      await s.close();
+    }
+  });
+
+  test('the run\'s whole text, opened at the last step, on a projector and a phone', async () => {
+    for (const [size, file] of [[projector, 'runtext-1024x768.png'], [phone, 'runtext-390x844.png']]) {
+      const s = await session('pivotlargest', size, '#step=999');
+      await s.page.locator('details.runtext').scrollIntoViewIfNeeded();
       await s.page.screenshot({ path: path.join(outDir(), file) });
       assertClean(s);
       await s.close();

@@ -12,7 +12,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
-import { goldenRuns } from './lib.mjs';
+import { goldenRuns, keysin } from './lib.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const golden = resolve(here, '..', 'golden');
@@ -347,6 +347,68 @@ test('a bad address gets the field\'s message, never a blank page', async () => 
   assert.equal(await page.inputValue('#values'), '1,2,300');
   assert.match(await page.locator('#trace').textContent(), /^ testing quick sort \n/);
   assert.ok((await page.locator('#run table tbody tr').count()) > 10);
+  await done();
+});
+
+test('the step keys are the values field\'s own: they type and move its caret, and step nothing', async () => {
+  const { page, done } = await open(`${webpage}#a=${arrayof(pivotlargest)}&step=3`);
+  await page.fill('#values', 'ab');
+  // each key, then the field's value and where its caret stands
+  const presses = [
+    ['Home', 'ab', 0], ['j', 'jab', 1], ['End', 'jab', 3], ['k', 'jabk', 4], ['ArrowLeft', 'jabk', 3],
+    [' ', 'jab k', 4], ['ArrowRight', 'jab k', 5], ['PageUp', 'jab k', 5], ['PageDown', 'jab k', 5],
+  ];
+  for (const [key, value, caret] of presses) {
+    await page.keyboard.press(key);
+    const field = await page.evaluate(() => [document.activeElement.id, document.activeElement.value, document.activeElement.selectionStart]);
+    assert.deepEqual(field, ['values', value, caret], JSON.stringify(key));
+    assert.deepEqual([(await standing(page)).step, new URL(page.url()).hash], ['3', `#a=${arrayof(pivotlargest)}&step=3`], JSON.stringify(key));
+  }
+  await done();
+});
+
+test('each step key scrolls the run\'s text that has the focus at a phone\'s width, and steps nothing', async () => {
+  const { page, done } = await open(`${webpage}#a=${arrayof(pivotlargest)}&step=3`, { width: 390, height: 844 });
+  await page.getByText('The run\'s whole text', { exact: true }).click();
+  assert.deepEqual(await keysin(page, '#trace'), [
+    ['ArrowRight', 'right', false, false], ['j', 'nothing', false, false], ['PageDown', 'down', false, false],
+    [' ', 'down', false, false], ['ArrowLeft', 'left', false, false], ['k', 'nothing', false, false],
+    ['PageUp', 'to the top', false, false], ['Home', 'to the top', false, false], ['End', 'to the bottom', false, false],
+  ]);
+  assert.equal((await standing(page)).step, '3');
+  // The table's own region, which holds the focus after a click on the table, leaves the keys to the steps.
+  await page.locator('#run').focus();
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press(' ');
+  assert.equal((await standing(page)).step, '5');
+  await done();
+});
+
+test('the run\'s text is folded until the last step, and folded anew for a new run', async () => {
+  const { page, done } = await open(`${webpage}#a=${arrayof(pivotlargest)}&step=3`);
+  const text = () => page.evaluate(() => ({
+    open: document.querySelector('details.runtext').open,
+    shown: document.querySelector('#trace').checkVisibility(),
+    summary: document.querySelector('details.runtext > summary').textContent,
+  }));
+  const folded = { open: false, shown: false, summary: 'The run\'s whole text' };
+  const unfolded = { ...folded, open: true, shown: true };
+  assert.deepEqual(await text(), folded);
+  assert.equal(await page.locator('.stepcontrols .keys').textContent(),
+    'keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End');
+  await page.keyboard.press('End');
+  assert.deepEqual(await text(), unfolded);
+  await page.keyboard.press('Home');
+  assert.deepEqual(await text(), unfolded, 'it stays open');
+  // The same run named again is not drawn anew; another run is.
+  await gothere(page, `#a=${arrayof(pivotlargest)}&step=2`);
+  assert.deepEqual(await text(), unfolded);
+  const duplicates = runs.find((run) => run.name === 'duplicates.txt').text;
+  await gothere(page, `#a=${arrayof(duplicates)}&step=999`);
+  assert.deepEqual(await text(), unfolded, 'a new run opened at its last step');
+  await gothere(page, `#a=${arrayof(pivotlargest)}`);
+  assert.deepEqual(await text(), folded, 'a new run at its first step');
+  assert.equal((await standing(page)).trace, pivotlargest);
   await done();
 });
 

@@ -4,11 +4,12 @@
 // every row of a step carries data-step="N" (0 the initial array, then for
 // each split its prediction prompt, its passes and its result, and last the
 // sorted array). This script only shows and hides those rows, marks the
-// current one, keeps the step in the address (#step=N among other keys) and
-// records the reader's predictions. It knows nothing of the sort itself: the
-// answers come from the rows' own attributes. A table opens at the address's
-// step, else at its own data-open-step (the step where a checked trace
-// departs), else at step 0.
+// current one, keeps the step in the address (#step=N among other keys),
+// records the reader's predictions and keeps the run's whole text folded
+// until the last step. It knows nothing of the sort itself: the answers come
+// from the rows' own attributes. A table opens at the address's step, else at
+// its own data-open-step (the step where a checked trace departs), else at
+// step 0.
 //
 // It also owns the address for any script of the page that keeps keys there
 // (the web page's a=), through window.sorttracesteps.address:
@@ -23,7 +24,10 @@
   let listening = false;
   let setups = 0; // tables set up so far: tells the address's listener a new table already took its step
 
+  // What keeps its own keys from the step keys: a field takes them all, and
+  // a control that Space presses takes Space.
   const textentry = 'input, textarea, select, [contenteditable]:not([contenteditable="false"])';
+  const pressable = 'a[href], button, summary, [role=button], [role=link]';
 
   function decoded(escapes) {
     try {
@@ -152,15 +156,19 @@
       return b;
     };
     button('start', 'Start', 'Home');
-    button('back', '\u25c0 Back', 'ArrowLeft k');
-    button('next', 'Next \u25b6', 'ArrowRight j');
+    button('back', '\u25c0 Back', 'ArrowLeft k PageUp');
+    button('next', 'Next \u25b6', 'ArrowRight j PageDown Space');
     button('end', 'End', 'End');
     const all = make('button', { type: 'button', 'data-move': 'all', 'aria-pressed': 'false' }, 'show all');
     buttons.append(all);
     region.append(buttons);
     region.append(make('p', { class: 'where' }));
     region.append(make('p', { class: 'tally' }));
-    region.append(make('p', { class: 'keys' }, 'keys: \u2192 or j next, \u2190 or k back, Home, End'));
+    // The line on the keys, in the page's own words.
+    const words = document.querySelector('template.stepwords');
+    for (const node of words ? words.content.children : []) {
+      region.append(node.cloneNode(true));
+    }
     region.append(make('p', { class: 'spoken', 'aria-live': 'polite' }));
     region.addEventListener('click', (event) => {
       const b = event.target.closest('button[data-move]');
@@ -199,23 +207,46 @@
     }
   }
 
-  function onkey(event) {
-    if (!run || run.sheet || event.altKey || event.ctrlKey || event.metaKey || event.defaultPrevented) {
-      return;
+  // A focused element of its own (with a tabindex) that scrolls its content,
+  // such as the run's text, takes the keys that scroll it. The region that
+  // holds the table being stepped (the web page's) leaves them to the steps.
+  function scrollregion(focus) {
+    const region = focus.closest('[tabindex]');
+    if (!region || region.contains(run.table)) {
+      return false;
     }
-    const target = event.target;
-    if (target instanceof Element && target.closest(textentry)) {
+    const style = getComputedStyle(region);
+    return /auto|scroll/.test(style.overflowX + ' ' + style.overflowY);
+  }
+
+  // The step keys, where the focus leaves them to the page. A key is taken
+  // from the page (no scrolling) only when it moves the step: at the last
+  // step, Space and Page Down scroll on.
+  function onkey(event) {
+    if (!run || run.sheet || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
+      event.isComposing || event.defaultPrevented) {
       return;
     }
     const moves = {
       ArrowRight: run.current + 1,
       j: run.current + 1,
+      PageDown: run.current + 1,
+      ' ': run.current + 1,
       ArrowLeft: run.current - 1,
       k: run.current - 1,
+      PageUp: run.current - 1,
       Home: 0,
       End: run.last,
     };
-    if (event.key in moves) {
+    if (!Object.hasOwn(moves, event.key)) {
+      return;
+    }
+    const focus = event.target instanceof Element ? event.target : null;
+    if (focus && (focus.closest(textentry) || scrollregion(focus) ||
+      (event.key === ' ' && focus.closest(pressable)))) {
+      return;
+    }
+    if (Math.min(Math.max(moves[event.key], 0), run.last) !== run.current) {
       event.preventDefault();
       go(moves[event.key]);
     }
@@ -340,7 +371,7 @@
     setcurrent(before, false);
     setcurrent(step, true);
     run.current = step;
-    run.reached = Math.max(run.reached, step);
+    reach(step);
     const row = run.rows[step];
     markoutline(row);
     writeaddress({ step: String(step) });
@@ -362,6 +393,16 @@
       }
     }
     keepfocus();
+  }
+
+  // Marks the steps up to step as seen. The run's whole text holds every
+  // answer: it opens when the last step is first seen (or every row shown),
+  // and from then on stays as the learner leaves it.
+  function reach(step) {
+    if (step === run.last && run.reached < run.last && run.text) {
+      run.text.open = true;
+    }
+    run.reached = Math.max(run.reached, step);
   }
 
   // A button that a move disables would drop the focus to the page: hand it
@@ -404,7 +445,7 @@
     if (sheet) {
       setcurrent(run.current, false);
       markoutline(null);
-      run.reached = run.last;
+      reach(run.last);
       showtally();
       controls.querySelector('.where').textContent = 'every step shown';
       controls.querySelector('.spoken').textContent = 'Every step is shown.';
@@ -466,7 +507,9 @@
       current: rows.length - 1,
       reached: 0,
       sheet: false,
+      text: document.querySelector('details.runtext'), // the run's whole text, written open
     };
+    fold(run.text);
     // A step the page opens at on its own leaves the page at its top, where
     // whatever stands before the table (an explanation) comes first.
     const asked = readaddress().get('step');
@@ -495,6 +538,27 @@
       promptstate(at);
     }
   }
+
+  // Folds the run's whole text while the steps lead up to its answers. Print
+  // shows it whole: by the stylesheet, and where that cannot open a fold, by
+  // opening it for the printing.
+  function fold(text) {
+    if (text) {
+      text.open = false;
+    }
+  }
+
+  let unfolded = null; // the text opened for printing
+  window.addEventListener('beforeprint', () => {
+    if (run && run.text && !run.text.open) {
+      unfolded = run.text;
+      unfolded.open = true;
+    }
+  });
+  window.addEventListener('afterprint', () => {
+    fold(unfolded);
+    unfolded = null;
+  });
 
   window.addEventListener('hashchange', onhash);
   window.sorttracesteps = {
