@@ -769,13 +769,16 @@ describe('the explanation of a departing run', () => {
       }
       assert.equal(shown.input.before, shown.expected.before, `${name}: the texts agree up to the place`);
       assert.deepEqual(await axeViolations(s.page), [], name);
-      // Each text keeps the step keys while it has the focus.
+      // Each text keeps the step keys while it has the focus: the steps stay
+      // where the page opened them, at the step where the run departs.
+      const opened = await s.page.evaluate(() => location.hash);
+      assert.match(opened, /^#step=\d+$/, name);
       for (const text of ['pre.input', 'pre.expected']) {
         await s.page.focus(text);
         for (const key of stepkeys) {
           await s.page.keyboard.press(key);
         }
-        assert.equal(await s.page.evaluate(() => location.hash), '#step=0', `${name}: keys in ${text}`);
+        assert.equal(await s.page.evaluate(() => location.hash), opened, `${name}: keys in ${text}`);
       }
       assertClean(s);
       await s.close();
