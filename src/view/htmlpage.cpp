@@ -62,8 +62,9 @@ std::string steprow(const lessonrow& r, bool departs) {
     }
     if (departs) {
         // Marked by a symbol and words as well as by its colour.
-        say += tag("strong", attribute("class", "departsnote"),
-                   "<span aria-hidden=\"true\">\u2717 </span>" + escape(departsnote));
+        std::string marked = "<span aria-hidden=\"true\">\u2717 </span>";
+        marked += escape(departsnote);
+        say += tag("strong", attribute("class", "departsnote"), marked);
     }
     cells += tag("td", attribute("class", "say"), say);
     std::string attributes =
@@ -192,12 +193,14 @@ std::string pagecontent(const observedrun& run, std::optional<int> departsat) {
 
 std::string runtext(const observedrun& run) {
     // The parser drops a line end just after <pre>: this one, so that the text keeps all of its own.
+    std::string text(1, '\n');
+    text += escape(run.text);
     return tag(
         "details", attribute("class", "runtext") + " open",
         tag("summary", attribute("id", "runtext-name"), escape(runtextsummary)) +
             tag("pre",
                 attribute("id", "trace") + " tabindex=\"0\" " + attribute("aria-labelledby", "runtext-name"),
-                "\n" + escape(run.text)));
+                text));
 }
 
 std::string htmlpage(const observedrun& run, std::string_view before, std::optional<int> departsat) {
