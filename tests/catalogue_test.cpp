@@ -316,6 +316,39 @@ TEST(Catalogue, TellsNothingWhereNoModelAgreesWithTheInput) {
     }
 }
 
+// Layout alone: told by the rules for the layout, whose notes must not send a
+// learner the wrong way (two trailing spaces are one too many, not none).
+TEST(Catalogue, LeavesLayoutToItsRules) {
+    const std::string run = testsupport::goldenfile("pivotlargest.txt");
+    struct layout {
+        std::string input;
+        const char* message;
+        const char* mistake;
+        const char* note;
+    };
+    const std::string morespaces =
+        "this line has more spaces at its end than the run's: the title and the two headings of a partition "
+        "result end with one space, the other lines with none";
+    for (const layout& l :
+         {layout{replaced(run, " testing quick sort \n", " testing quick sort  \n"),
+                 "line 1, column 21: the title line should end here, found a space", "trailing-space-added",
+                 morespaces.c_str()},
+          layout{
+              replaced(run, "\n\n diagnostic output from quicksort \n",
+                       "\n diagnostic output from quicksort \n"),
+              "line 9, column 1: the empty line before the result of split of 1..15 should be here, found \" "
+              "diagnostic output from quicksort \"",
+              "blank-line-missing",
+              "the run has an empty line here: each partition result's two headings come after an empty "
+              "line"}}) {
+        const checkresult result = checkrun(l.input);
+        EXPECT_EQ(result.outcome, verdict::departs);
+        EXPECT_EQ(result.message, l.message);
+        EXPECT_EQ(result.mistake, l.mistake);
+        EXPECT_EQ(result.note, l.note);
+    }
+}
+
 // The one-scan answers the exercise asks: where each scan stops from a given
 // state, with and without a mistake.
 TEST(Catalogue, AnswersOneScanAtATime) {

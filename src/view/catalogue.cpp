@@ -7,16 +7,7 @@
 
 namespace sorttrace {
 
-std::string_view mistakeid(slip mistake) {
-    return catalogue.at(static_cast<std::size_t>(mistake)).id;
-}
-
 namespace {
-
-std::vector<tracetoken> numbersonly(std::vector<tracetoken> tokens) {
-    std::erase_if(tokens, [](const tracetoken& token) { return token.what != tracetoken::kind::number; });
-    return tokens;
-}
 
 // How many tokens of the input the model writes, from the start.
 std::size_t agreement(const std::vector<tracetoken>& input, const std::vector<tracetoken>& model) {

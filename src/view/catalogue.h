@@ -51,8 +51,6 @@ static_assert([] {
     return true;
 }());
 
-std::string_view mistakeid(slip mistake);
-
 // A model that explains a departing trace: the mistakes switched on, in the
 // catalogue's order, and how far it agrees with the input.
 struct explanation {

@@ -141,16 +141,10 @@ std::string headingsleftout(const evidence& seen) {
     if (hasheadings(found)) {
         return {};
     }
-    const auto numbers = [](const std::vector<tracetoken>& tokens) {
-        std::vector<int> values;
-        for (const tracetoken& token : tokens) {
-            if (token.what == tracetoken::kind::number) {
-                values.push_back(token.value);
-            }
-        }
-        return values;
-    };
-    if (numbers(found) != numbers(readtracetokens(seen.run.text, tokenlimit))) {
+    const std::vector<tracetoken> foundnumbers = numbersonly(found);
+    const std::vector<tracetoken> runnumbers = numbersonly(readtracetokens(seen.run.text, tokenlimit));
+    if (!std::equal(foundnumbers.begin(), foundnumbers.end(), runnumbers.begin(), runnumbers.end(),
+                    [](const tracetoken& a, const tracetoken& b) { return a.value == b.value; })) {
         return {};
     }
     return "the numbers are the run's but the headings are left out: each pass's numbers come after \" "

@@ -63,4 +63,9 @@ bool hasheadings(const std::vector<tracetoken>& tokens) {
                        [](const tracetoken& token) { return token.what != tracetoken::kind::number; });
 }
 
+std::vector<tracetoken> numbersonly(std::vector<tracetoken> tokens) {
+    std::erase_if(tokens, [](const tracetoken& token) { return token.what != tracetoken::kind::number; });
+    return tokens;
+}
+
 }  // namespace sorttrace

@@ -35,6 +35,9 @@ std::vector<tracetoken> readtracetokens(std::string_view text, std::size_t limit
 // headings has numbers only.
 bool hasheadings(const std::vector<tracetoken>& tokens);
 
+// The tokens with the passes and results left out: a trace's numbers alone.
+std::vector<tracetoken> numbersonly(std::vector<tracetoken> tokens);
+
 }  // namespace sorttrace
 
 #endif
