@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "exercisekey.h"
 #include "html.h"
 #include "lessonrows.h"
 #include "lessonwords.h"
 #include "marks.h"
+#include "mistakewords.h"
 #include "pageassets.h"
 
 namespace sorttrace {
@@ -48,6 +50,54 @@ std::string_view kindname(rowkind kind) {
     return "sorted";
 }
 
+// A pass one comparison at a time, for the step mode to walk: each item
+// names the outline's part that does it and the position it looks at.
+std::string substeplist(const lessonrow& r) {
+    std::string items;
+    for (const substep& step : substeps(*r.pass)) {
+        items += tag("li",
+                     attribute("data-part", number(step.outlinepart)) + " " +
+                         attribute("data-at", number(step.position)),
+                     escape(substepsentence(*r.split, *r.pass, step)));
+    }
+    return tag("details", attribute("class", "substeps"),
+               tag("summary", "", escape(substepssummary)) + tag("ol", "", items));
+}
+
+std::string question(std::string_view asked, const std::string& words) {
+    return tag("p", attribute("data-ask", asked), escape(words));
+}
+
+std::string answer(std::string_view asked, std::string_view given, const std::string& words) {
+    return tag("p", attribute("data-key", asked) + " " + attribute("data-answer", given), escape(words));
+}
+
+std::string mistaken(std::string_view asked, const mistakenanswer& wrong, const passstep& pass) {
+    return tag("p",
+               attribute("data-for", asked) + " " + attribute("data-answer", number(wrong.answer)) + " " +
+                   attribute("data-kind", catalogue.at(static_cast<std::size_t>(wrong.mistake)).id),
+               escape(answernote(wrong, pass)));
+}
+
+// The exercise on a pass, inert until the step mode asks it: the questions,
+// the right answers with their reasons, and the mistake behind each wrong
+// answer that one gives.
+std::string exercise(const lessonrow& r) {
+    const passexercise key = exercisefor(*r.split, *r.pass, r.passnumber);
+    std::string content = question("left", leftquestion(r)) + answer("left", number(key.leftstop), leftanswer(r));
+    for (const mistakenanswer& wrong : key.leftmistakes) {
+        content += mistaken("left", wrong, *r.pass);
+    }
+    content += question("right", rightquestion(r)) +
+               answer("right", key.rightruns ? number(key.rightstop) : "none", rightanswer(r));
+    for (const mistakenanswer& wrong : key.rightmistakes) {
+        content += mistaken("right", wrong, *r.pass);
+    }
+    content += question("exchange", exchangequestion(r)) +
+               answer("exchange", key.exchanges ? "yes" : "no", exchangeanswer(r));
+    return tag("template", attribute("class", "exercise"), content);
+}
+
 // departs: the checked trace departs in this row's lines.
 std::string steprow(const lessonrow& r, bool departs) {
     std::string cells = tag("th", attribute("scope", "row"), escape(rowheader(r)));
@@ -56,7 +106,10 @@ std::string steprow(const lessonrow& r, bool departs) {
     }
     cells += cell(r.marks[pastend].has(mark::left) ? "\u2014" : "", r.marks[pastend], true);
     cells += tag("td", attribute("class", "trace"), escape(rownumbers(r)));
-    std::string say = escape(rowsentence(r));
+    std::string say = tag("span", attribute("class", "sentence"), escape(rowsentence(r)));
+    if (r.kind == rowkind::pass) {
+        say += substeplist(r) + exercise(r);
+    }
     if (r.kind == rowkind::result) {
         say += tag("span", attribute("class", "verdict"), "");  // the step mode's word on a prediction
     }
@@ -124,6 +177,15 @@ std::string outline() {
     return tag("ol", attribute("class", "outline") + " " + attribute("aria-label", outlinelabel), items);
 }
 
+// The names the exercise's summary groups wrong answers by.
+std::string mistakekinds() {
+    std::string kinds;
+    for (const answerkind& kind : answerkinds) {
+        kinds += tag("p", attribute("data-kind", kind.id), escape(kind.name));
+    }
+    return kinds;
+}
+
 std::string colours(markcolours swatch::*scheme) {
     std::string rules = ":root {";
     for (const swatch& s : swatches) {
@@ -188,6 +250,7 @@ std::string pagecontent(const observedrun& run, std::optional<int> departsat) {
     // Words for the step mode's controls, which the script makes: inert until then.
     content += tag("template", attribute("class", "stepwords"),
                    tag("p", attribute("class", "keys"), escape(stepkeys)));
+    content += tag("template", attribute("class", "mistakekinds"), mistakekinds());
     return content;
 }
 

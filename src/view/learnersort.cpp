@@ -182,9 +182,8 @@ private:
         const int pivotat = on(slip::pivotlast) ? last : first;
         pivot_ = a_.at(pivotat);
         tell(slip::pivotlast, last, a_.at(last), a_.at(first));
-        int left = first + 1;
+        int left = firstleftstart(first, mistakes_);
         if (on(slip::leftscanstartsatfirst)) {
-            left = first;
             tell(slip::leftscanstartsatfirst, first, a_.at(first));
         }
         int right = last;
@@ -354,12 +353,33 @@ learnerrun learnersort(const elementarray& initial, slipset mistakes, std::size_
     return learner(initial, mistakes, limit).run();
 }
 
-int leftscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes) {
-    return scanleft(learnerarray(state), left, right, pivot, mistakes, [](slip, int) {});
+namespace {
+
+template <typename Scan>
+scanresult scanned(Scan scan) {
+    scanresult result;
+    result.stop = scan([&result](slip, int position) {
+        if (result.seenat == 0) {
+            result.seenat = position;
+        }
+    });
+    return result;
 }
 
-int rightscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes) {
-    return scanright(learnerarray(state), left, right, pivot, mistakes, [](slip, int) {});
+}  // namespace
+
+scanresult leftscan(const elementarray& state, int left, int right, int pivot, slipset mistakes) {
+    const learnerarray a(state);
+    return scanned([&](auto told) { return scanleft(a, left, right, pivot, mistakes, told); });
+}
+
+scanresult rightscan(const elementarray& state, int left, int right, int pivot, slipset mistakes) {
+    const learnerarray a(state);
+    return scanned([&](auto told) { return scanright(a, left, right, pivot, mistakes, told); });
+}
+
+int firstleftstart(int first, slipset mistakes) {
+    return mistakes[static_cast<std::size_t>(slip::leftscanstartsatfirst)] ? first : first + 1;
 }
 
 std::string tracetext(const std::vector<tracetoken>& tokens) {

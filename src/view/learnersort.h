@@ -73,14 +73,31 @@ struct learnerrun {
 // writing at most limit tokens.
 learnerrun learnersort(const elementarray& initial, slipset mistakes, std::size_t limit);
 
-// Where the learner's left scan stops in a pass, from left over the array as
-// it stands; the exercise's answers ask this. (A left scan without its bound
-// is not a mistake of its own: it stops where the bounded one does, at
-// right + 1, whose element is not below the pivot, or past the array.)
-int leftscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes);
-// Where the learner's right scan stops, from right; an unbounded scan that
-// leaves the array stops at 0.
-int rightscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes);
+// One scan of the learner's program over the array as it stands: where it
+// stops, and the first position where it went on or stopped otherwise than
+// the right scan would (0 when it never did).
+struct scanresult {
+    int stop = 0;
+    int seenat = 0;
+};
+
+// The learner's left scan in a pass, from left; the exercise's answers ask
+// this. (A left scan without its bound is not a mistake of its own: it
+// stops where the bounded one does, at right + 1, whose element is not below
+// the pivot, or past the array.)
+scanresult leftscan(const elementarray& state, int left, int right, int pivot, slipset mistakes);
+// The learner's right scan, from right; an unbounded scan that leaves the
+// array stops at 0.
+scanresult rightscan(const elementarray& state, int left, int right, int pivot, slipset mistakes);
+// Where the learner's first left scan of the split of first.. begins.
+int firstleftstart(int first, slipset mistakes);
+
+inline int leftscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes) {
+    return leftscan(state, left, right, pivot, mistakes).stop;
+}
+inline int rightscanstop(const elementarray& state, int left, int right, int pivot, slipset mistakes) {
+    return rightscan(state, left, right, pivot, mistakes).stop;
+}
 
 // The trace as the run writes it: title, headings, fields, line ends.
 std::string tracetext(const std::vector<tracetoken>& tokens);

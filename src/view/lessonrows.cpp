@@ -72,6 +72,34 @@ std::vector<lessonrow> lessonrows(const observedrun& run) {
     return rows;
 }
 
+std::vector<substep> substeps(const passstep& pass) {
+    // The outline's parts: 2 the left scan, 3 the pass's numbers, 4 the right
+    // scan, 5 the crossing, 6 the exchange.
+    std::vector<substep> steps;
+    const int pivot = pass.pivot;
+    for (int position = pass.leftstart; position < pass.left; ++position) {
+        steps.push_back({substepkind::leftpasses, position, 2});
+    }
+    const bool crossed = pass.left > pass.right;
+    steps.push_back({crossed ? substepkind::leftcrossed : substepkind::leftstops, pass.left, 2});
+    steps.push_back({substepkind::written, pass.left, 3});
+    if (crossed) {
+        steps.push_back({substepkind::rightskipped, pass.right, 4});
+    } else {
+        for (int position = pass.right; position > pass.rightstop; --position) {
+            steps.push_back({substepkind::rightpasses, position, 4});
+        }
+        const bool below = pass.rightstop >= pass.left && pass.state[pass.rightstop].value() < pivot;
+        steps.push_back({below ? substepkind::rightstops : substepkind::rightcrossed, pass.rightstop, 4});
+    }
+    if (pass.exchanges) {
+        steps.push_back({substepkind::exchange, pass.left, 6});
+    } else {
+        steps.push_back({substepkind::passends, pass.rightstop, 5});
+    }
+    return steps;
+}
+
 lessonrow rowshowing(const observedrun& run, std::size_t offset) {
     std::vector<lessonrow> rows = lessonrows(run);
     if (offset >= run.text.size()) {

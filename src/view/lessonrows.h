@@ -34,6 +34,31 @@ struct lessonrow {
     rowmarks marks{};
 };
 
+// One sub-step of a pass, in the order the pass does them: each comparison
+// of its left scan, the pass's numbers written, each comparison of its right
+// scan (or that it does not run), then the exchange or the end of the pass.
+enum class substepkind {
+    leftpasses,    // a(position) is below the pivot: left moves on
+    leftstops,     // a(position) is not below the pivot
+    leftcrossed,   // left at position is past right: the scan stops there uncompared
+    written,       // the pass's five numbers are written
+    rightskipped,  // the scans have crossed: the right scan does not run
+    rightpasses,   // a(position) is not below the pivot: right moves down
+    rightstops,    // a(position) is below the pivot
+    rightcrossed,  // right at position is past left: the scan stops there uncompared
+    exchange,      // a(left) and a(right) are exchanged, left and right step on
+    passends,      // the scans have crossed: the pivot goes to right next
+};
+
+struct substep {
+    substepkind kind = substepkind::leftpasses;
+    int position = 0;  // left or right at that moment
+    int outlinepart = 0;
+};
+
+// The sub-steps of a pass, made from its own numbers.
+std::vector<substep> substeps(const passstep& pass);
+
 // Every row of the run's lesson, in step order; the rows point into run.
 std::vector<lessonrow> lessonrows(const observedrun& run);
 

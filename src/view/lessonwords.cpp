@@ -51,6 +51,15 @@ std::string rightsentence(const splitstep& split, const passstep& pass) {
            ": the scans have crossed, so the pass ends";
 }
 
+std::string elementat(const passstep& pass, int position) {
+    return "a(" + number(position) + ") = " + number(pass.state[position].value());
+}
+
+std::string written(const passstep& pass) {
+    return number(pass.left) + " " + number(pass.aleft) + " " + number(pass.right) + " " +
+           number(pass.aright) + " " + number(pass.pivot);
+}
+
 std::string resultsentence(const splitstep& split) {
     std::string say = number(split.pivot) + " is in its final place, position " + number(split.splitIndex);
     if (split.splitIndex != split.first) {
@@ -146,6 +155,121 @@ std::string rowsentence(const lessonrow& row) {
     return predictquestion(*row.split);
 }
 
+std::string substepsentence(const splitstep& split, const passstep& pass, const substep& step) {
+    const std::string pivot = number(split.pivot);
+    const std::string at = number(step.position);
+    switch (step.kind) {
+        case substepkind::leftpasses:
+            return elementat(pass, step.position) + " is below the pivot " + pivot + ": left moves on to " +
+                   number(step.position + 1);
+        case substepkind::leftstops:
+            return elementat(pass, step.position) + " is not below the pivot " + pivot +
+                   ": the left scan stops at " + at;
+        case substepkind::leftcrossed:
+            return "left, at " + at + ", is past right, at " + number(pass.right) +
+                   ": the left scan stops there without comparing";
+        case substepkind::written:
+            return "the pass's numbers are written: " + written(pass);
+        case substepkind::rightskipped:
+            return "left, at " + number(pass.left) + ", is past right, at " + at +
+                   ": the scans have crossed, so the right scan does not run";
+        case substepkind::rightpasses:
+            return elementat(pass, step.position) + " is not below the pivot " + pivot + ": right moves down to " +
+                   number(step.position - 1);
+        case substepkind::rightstops:
+            return elementat(pass, step.position) + " is below the pivot " + pivot + ": the right scan stops at " +
+                   at;
+        case substepkind::rightcrossed:
+            return "right, at " + at + ", is past left, at " + number(pass.left) +
+                   ": the right scan stops there without comparing";
+        case substepkind::exchange:
+            return "left, at " + number(pass.left) + ", is not past right, at " + number(pass.rightstop) + ": " +
+                   elementat(pass, pass.left) + " and " + elementat(pass, pass.rightstop) +
+                   " are exchanged; left moves on to " + number(pass.left + 1) + " and right to " +
+                   number(pass.rightstop - 1);
+        case substepkind::passends:
+            break;
+    }
+    std::string say = "left, at " + number(pass.left) + ", is past right, at " + at +
+                      ": the scans have crossed, so the pass ends; next ";
+    if (step.position == split.first) {
+        return say + "the pivot " + pivot + " stays at " + at + ", where right stands";
+    }
+    return say + "the pivot " + pivot + " at " + number(split.first) + " is exchanged with " +
+           elementat(pass, step.position) + ", the element at right";
+}
+
+std::string leftquestion(const lessonrow& row) {
+    const passstep& pass = *row.pass;
+    return "Pass " + number(row.passnumber) + ": the left scan starts at " + number(pass.leftstart) +
+           ", right is at " + number(pass.right) + " and the pivot is " + number(pass.pivot) +
+           ". Where does the left scan stop?";
+}
+
+std::string rightquestion(const lessonrow& row) {
+    const passstep& pass = *row.pass;
+    return "Left stopped at " + number(pass.left) + ". The right scan starts at " + number(pass.right) +
+           ": where does it stop? Or does it not run, because the scans have crossed?";
+}
+
+std::string exchangequestion(const lessonrow& row) {
+    const passstep& pass = *row.pass;
+    if (pass.left > pass.right) {
+        return "Left stopped at " + number(pass.left) +
+               " and the right scan did not run: is anything exchanged in this pass?";
+    }
+    return "Left stopped at " + number(pass.left) + " and right at " + number(pass.rightstop) + ": are a(" +
+           number(pass.left) + ") and a(" + number(pass.rightstop) + ") exchanged?";
+}
+
+std::string leftanswer(const lessonrow& row) {
+    const passstep& pass = *row.pass;
+    const std::string pivot = number(row.split->pivot);
+    const std::string stop = "The left scan stops at " + number(pass.left);
+    if (pass.leftstart > pass.right) {
+        return stop + " at once: left already stands past right, at " + number(pass.right) +
+               ", so it compares nothing.";
+    }
+    if (pass.left > pass.right) {
+        return stop + ": every element from " + number(pass.leftstart) + " up to right, at " +
+               number(pass.right) + ", is below the pivot " + pivot + ", and the scan stops once left is past right.";
+    }
+    if (pass.left == pass.leftstart) {
+        return stop + " at once: " + elementat(pass, pass.left) + " is not below the pivot " + pivot + ".";
+    }
+    return stop + ": " + elementat(pass, pass.left) + " is the first element from " + number(pass.leftstart) +
+           " on that is not below the pivot " + pivot + ".";
+}
+
+std::string rightanswer(const lessonrow& row) {
+    const passstep& pass = *row.pass;
+    const std::string pivot = number(row.split->pivot);
+    if (pass.left > pass.right) {
+        return "The right scan does not run: left, at " + number(pass.left) + ", is already past right, at " +
+               number(pass.right) + ".";
+    }
+    const std::string stop = "The right scan stops at " + number(pass.rightstop);
+    if (pass.rightstop < pass.left) {
+        return stop + ": no element from " + number(pass.right) + " down to left, at " + number(pass.left) +
+               ", is below the pivot " + pivot + ", and the scan stops once right is past left.";
+    }
+    if (pass.rightstop == pass.right) {
+        return stop + " at once: " + elementat(pass, pass.right) + " is below the pivot " + pivot + ".";
+    }
+    return stop + ": " + elementat(pass, pass.rightstop) + " is the first element from " + number(pass.right) +
+           " down that is below the pivot " + pivot + ".";
+}
+
+std::string exchangeanswer(const lessonrow& row) {
+    const passstep& pass = *row.pass;
+    if (pass.exchanges) {
+        return "Yes: left, at " + number(pass.left) + ", is not past right, at " + number(pass.rightstop) +
+               ", so " + elementat(pass, pass.left) + " and " + elementat(pass, pass.rightstop) + " are exchanged.";
+    }
+    return "No: left, at " + number(pass.left) + ", is past right, at " + number(pass.rightstop) +
+           ", so nothing is exchanged and the pass ends.";
+}
+
 std::string predictquestion(const splitstep& split) {
     return "Predict: where will the pivot " + number(split.pivot) + " land? Open for the answer.";
 }
@@ -196,6 +320,8 @@ const std::string_view outlinelabel = "What the quick sort does";
 
 const std::string_view stepkeys =
     "keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End";
+
+const std::string_view substepssummary = "one comparison at a time";
 
 const std::string_view runtextsummary = "The run's whole text";
 

@@ -41,6 +41,18 @@ std::string predictquestion(const splitstep& split);
 std::string predictanswer(const splitstep& split);
 std::string predictreason(const splitstep& split);
 
+// A sub-step of a pass in a sentence: "a(3) = 93 is below the pivot 200:
+// left moves on to 4".
+std::string substepsentence(const splitstep& split, const passstep& pass, const substep& step);
+
+// The exercise on a pass: each question, and the right answer with its reason.
+std::string leftquestion(const lessonrow& row);
+std::string rightquestion(const lessonrow& row);
+std::string exchangequestion(const lessonrow& row);
+std::string leftanswer(const lessonrow& row);
+std::string rightanswer(const lessonrow& row);
+std::string exchangeanswer(const lessonrow& row);
+
 // The page's fixed words.
 extern const std::string_view introduction;
 extern const std::string_view pastendmeaning;
@@ -53,6 +65,8 @@ extern const std::string_view departsnote;
 extern const std::array<std::string_view, 9> outlineparts;
 // The step mode's line on its keys.
 extern const std::string_view stepkeys;
+// The fold over a pass's sub-steps.
+extern const std::string_view substepssummary;
 // The fold over the run's whole text.
 extern const std::string_view runtextsummary;
 
