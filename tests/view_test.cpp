@@ -93,9 +93,14 @@ std::string pagerows(std::string_view page) {
             line += (cell == 16 ? " | " : " ") + unescaped(value) + unescaped(marks);
         }
         line += " | " + unescaped(between(row, "<td class=\"trace\">", "</td>", at));
-        const std::string say = between(row, "<td class=\"say\">", "</td>", at);
-        line += " | " + unescaped(say.substr(0, say.find("<span class=\"verdict\">")));
+        line += " | " + unescaped(between(row, "<span class=\"sentence\">", "</span>", at));
         rows += line + "\n";
+        // A pass's comparisons, one line each.
+        const std::size_t listend = row.find("</ol>", at);
+        for (std::size_t item = row.find("<li ", at); item < listend; item = row.find("<li ", at)) {
+            at = item;
+            rows += "  - " + unescaped(between(row, "\">", "</li>", at)) + "\n";
+        }
     }
     return rows;
 }

@@ -177,11 +177,12 @@ std::string outline() {
     return tag("ol", attribute("class", "outline") + " " + attribute("aria-label", outlinelabel), items);
 }
 
-// The names the exercise's summary groups wrong answers by.
+// The kinds the exercise groups wrong answers by: their names, and the rule
+// that a wrong answer's own words end with.
 std::string mistakekinds() {
     std::string kinds;
     for (const answerkind& kind : answerkinds) {
-        kinds += tag("p", attribute("data-kind", kind.id), escape(kind.name));
+        kinds += tag("p", attribute("data-kind", kind.id) + " " + attribute("data-rule", kind.rule), escape(kind.name));
     }
     return kinds;
 }

@@ -114,30 +114,20 @@ std::string answernote(const mistakenanswer& wrong, const passstep& pass) {
     const auto valueat = [&](int position) { return number(pass.state[position].value()); };
     switch (wrong.mistake) {
         case slip::leftscanpassesequal:
-            return "you went on past " + at + ", whose " + valueat(wrong.seenat) + " equals the pivot " + pivot +
-                   ": the left scan stops at the first element that is not below the pivot; going on past equal "
-                   "elements is a scan with <= in place of <";
+            return "you went on past " + at + ", whose " + valueat(wrong.seenat) + " equals the pivot " + pivot;
         case slip::leftscanstopsatright:
             return "you stopped at right, " + at + ", whose " + valueat(wrong.seenat) + " is below the pivot " +
-                   pivot +
-                   ": the left scan goes on while left <= right, so it may pass right; stopping at right is a "
-                   "scan bounded by left < right";
+                   pivot;
         case slip::leftscanstartsatfirst:
-            return "you started at " + at + ", on the pivot itself, which is not below itself: the first left "
-                   "scan starts just after the pivot, at " + number(wrong.seenat + 1);
+            return "you started at " + at + ", on the pivot itself, which is not below itself";
         case slip::rightscanstopsatequal:
-            return "you stopped at " + at + ", whose " + valueat(wrong.seenat) + " equals the pivot " + pivot +
-                   ": the right scan goes on past every element that is not below the pivot, equal ones too; "
-                   "stopping at equal elements is a scan with > in place of >=";
+            return "you stopped at " + at + ", whose " + valueat(wrong.seenat) + " equals the pivot " + pivot;
         case slip::rightscanunbounded:
             if (pass.left > pass.right) {
                 return "you let the right scan run, but left, at " + number(pass.left) +
-                       ", is already past right, at " + number(pass.right) +
-                       ": the right scan runs only while left <= right; running it is a scan without that bound";
+                       ", is already past right, at " + number(pass.right);
             }
-            return "you went on past " + at + ", which is past left, at " + number(pass.left) +
-                   ": the right scan stops once right is past left (left <= right); going on is a scan without "
-                   "that bound";
+            return "you went on past " + at + ", which is past left, at " + number(pass.left);
         default:
             break;
     }

@@ -6,8 +6,12 @@
 // sorted array). This script only shows and hides those rows, marks the
 // current one, keeps the step in the address (#step=N among other keys),
 // records the reader's predictions and keeps the run's whole text folded
-// until the last step. It knows nothing of the sort itself: the answers come
-// from the rows' own attributes. A table opens at the address's step, else at
+// until the last step. A pass can be walked one comparison at a time, from
+// the list of its comparisons the row holds; and in exercise mode (mode=exercise
+// in the address) the reader answers, before each pass is shown, where its
+// scans stop and whether it exchanges, graded from the answer key the row
+// holds. It knows nothing of the sort itself: every answer and every word on
+// one comes from the rows' own attributes and templates. A table opens at the address's step, else at
 // its own data-open-step (the step where a checked trace departs), else at
 // step 0.
 //
@@ -122,6 +126,10 @@
       listener(readaddress());
     }
     const step = readaddress().get('step');
+    const exercise = readaddress().get('mode') === 'exercise';
+    if (run && setups === before && exercise !== run.exercise) {
+      setexercise(exercise, false);
+    }
     if (run && setups === before && step !== undefined) {
       if (run.sheet) {
         run.rows[clamp(step)].scrollIntoView({ block: 'nearest' }); // every row shown: a link just goes there
@@ -161,9 +169,14 @@
     button('end', 'End', 'End');
     const all = make('button', { type: 'button', 'data-move': 'all', 'aria-pressed': 'false' }, 'show all');
     buttons.append(all);
+    buttons.append(make('button', { type: 'button', 'data-move': 'substeps', 'aria-pressed': 'false' },
+      'comparisons'));
+    buttons.append(make('button', { type: 'button', 'data-move': 'exercise', 'aria-pressed': 'false' },
+      'exercise'));
     region.append(buttons);
     region.append(make('p', { class: 'where' }));
     region.append(make('p', { class: 'tally' }));
+    region.append(make('p', { class: 'score' }));
     // The line on the keys, in the page's own words.
     const words = document.querySelector('template.stepwords');
     for (const node of words ? words.content.children : []) {
@@ -178,8 +191,16 @@
       const move = b.getAttribute('data-move');
       if (move === 'all') {
         setsheet(!run.sheet);
+      } else if (move === 'substeps') {
+        setsubsteps(!run.allsubsteps);
+      } else if (move === 'exercise') {
+        setexercise(!run.exercise, true);
+      } else if (move === 'next') {
+        forward();
+      } else if (move === 'back') {
+        backward();
       } else {
-        go({ start: 0, back: run.current - 1, next: run.current + 1, end: run.last }[move]);
+        go(move === 'start' ? 0 : run.last);
       }
     });
     return region;
@@ -227,29 +248,46 @@
       event.isComposing || event.defaultPrevented) {
       return;
     }
+    const focus = event.target instanceof Element ? event.target : null;
+    const own = focus && (focus.closest(textentry) || scrollregion(focus));
+    // A digit answers the open question or prompt: it goes to the field there.
+    if (/^[0-9]$/.test(event.key)) {
+      const field = own ? null : openfield();
+      if (field) {
+        field.focus();
+      }
+      return;
+    }
     const moves = {
-      ArrowRight: run.current + 1,
-      j: run.current + 1,
-      PageDown: run.current + 1,
-      ' ': run.current + 1,
-      ArrowLeft: run.current - 1,
-      k: run.current - 1,
-      PageUp: run.current - 1,
-      Home: 0,
-      End: run.last,
+      ArrowRight: 1, j: 1, PageDown: 1, ' ': 1,
+      ArrowLeft: -1, k: -1, PageUp: -1,
+      Home: 'start', End: 'end',
     };
     if (!Object.hasOwn(moves, event.key)) {
       return;
     }
-    const focus = event.target instanceof Element ? event.target : null;
-    if (focus && (focus.closest(textentry) || scrollregion(focus) ||
-      (event.key === ' ' && focus.closest(pressable)))) {
+    if (own || (event.key === ' ' && focus && focus.closest(pressable))) {
       return;
     }
-    if (Math.min(Math.max(moves[event.key], 0), run.last) !== run.current) {
+    const move = moves[event.key];
+    if (move === 1 ? canforward() : move === -1 ? canback() : run.current !== (move === 'start' ? 0 : run.last)) {
       event.preventDefault();
-      go(moves[event.key]);
+      if (move === 1) {
+        forward();
+      } else if (move === -1) {
+        backward();
+      } else {
+        go(move === 'start' ? 0 : run.last);
+      }
     }
+  }
+
+  // The field that takes a typed answer now: the exercise's question or the
+  // prediction prompt of the current step, when one is open.
+  function openfield() {
+    const row = run.rows[run.current];
+    const field = row && row.querySelector('.quiz input:not(:disabled), .predictbox input:not(:disabled)');
+    return field && field.checkVisibility() ? field : null;
   }
 
   // The prompt a predict row shows in step mode: one button per position of
@@ -267,7 +305,24 @@
       group.append(b);
     }
     box.append(group);
+    const typed = make('form', { class: 'typed' });
+    const field = make('input', {
+      type: 'text', inputmode: 'numeric', autocomplete: 'off', size: '3', 'aria-labelledby': id + ' ' + id + '-type',
+    });
+    typed.append(make('label', { id: id + '-type' }, 'or type it:'), field,
+      make('button', { type: 'submit' }, 'Enter'));
+    box.append(typed);
     box.append(make('p', { class: 'chosen' }));
+    typed.addEventListener('submit', (event) => {
+      event.preventDefault();
+      const position = Number(field.value.trim());
+      if (/^\s*\d+\s*$/.test(field.value) && position >= first && position <= last && run.rows.includes(row)) {
+        field.value = '';
+        predict(step, row, position);
+      } else {
+        row.querySelector('.chosen').textContent = 'Type a position from ' + first + ' to ' + last + '.';
+      }
+    });
     group.addEventListener('click', (event) => {
       const b = event.target.closest('button[data-position]');
       if (b && run && run.rows.includes(row)) {
@@ -306,7 +361,17 @@
         right += position === Number(run.rows[step].dataset.land) ? 1 : 0;
       }
     }
-    controls.querySelector('.tally').textContent = 'pivots placed: ' + right + ' right of ' + placed + ' predicted';
+    controls.querySelector('.tally').textContent = 'pivot landings predicted: ' + right + ' of ' + placed + ' right';
+    let asked = 0;
+    let first = 0;
+    for (const record of run.answers.values()) {
+      for (const answer of Object.values(record.questions)) {
+        asked += answer.tries.length > 0 ? 1 : 0;
+        first += answer.tries.length > 0 && answer.tries[0] === answer.key ? 1 : 0;
+      }
+    }
+    controls.querySelector('.score').textContent = run.exercise
+      ? 'your answers: ' + first + ' of ' + asked + ' right at the first try' : '';
   }
 
   function sayof(row) {
@@ -317,12 +382,13 @@
           : 'You said ' + chosen + '.');
     }
     const header = row.querySelector('th');
-    const say = row.querySelector('td.say');
+    const say = row.querySelector('td.say .sentence');
     return (header ? header.textContent + ': ' : '') + (say ? say.textContent : '');
   }
 
-  function markoutline(row) {
-    const parts = row ? (row.dataset.outline || '').split(/\s+/).filter(Boolean) : [];
+  // Lights the outline's parts the row comes from, or those given.
+  function markoutline(row, given) {
+    const parts = (given !== undefined ? given : row ? row.dataset.outline || '' : '').split(/\s+/).filter(Boolean);
     for (const item of document.querySelectorAll('ol.outline li[data-part]')) {
       const now = parts.includes(item.dataset.part);
       item.classList.toggle('now', now);
@@ -356,8 +422,11 @@
   }
 
   // Moves to a step; scroll false leaves the page where it is (opening at the
-  // start, the title and introduction come first).
-  function go(target, scroll) {
+  // start, the title and introduction come first). A pass reached by Next
+  // from the step before it, when it is open, starts at its first comparison;
+  // reached any other way it shows whole. In exercise mode a pass not yet
+  // answered asks its questions, and passes jumped over are skipped.
+  function go(target, scroll, onward) {
     const step = Math.min(Math.max(target, 0), run.last);
     if (run.sheet) {
       return;
@@ -371,17 +440,31 @@
     setcurrent(before, false);
     setcurrent(step, true);
     run.current = step;
+    if (run.exercise) {
+      // Passes left behind forward, the one left too, count as skipped.
+      for (let at = before; at < step; ++at) {
+        if (asking(at)) {
+          skip(at);
+          showquiz(at);
+        }
+      }
+    }
     reach(step);
+    walk(null);
     const row = run.rows[step];
-    markoutline(row);
+    if (!(run.exercise && asking(step)) && row.classList.contains('pass') && isopen(row)) {
+      walk(row, onward ? 0 : substepsof(row).length - 1);
+    }
     writeaddress({ step: String(step) });
     controls.querySelector('.where').textContent = 'step ' + step + ' of ' + run.last;
-    controls.querySelector('[data-move="start"]').disabled = step === 0;
-    controls.querySelector('[data-move="back"]').disabled = step === 0;
-    controls.querySelector('[data-move="next"]').disabled = step === run.last;
-    controls.querySelector('[data-move="end"]').disabled = step === run.last;
+    showquiz(step);
     showtally();
-    controls.querySelector('.spoken').textContent = sayof(row);
+    showsummary();
+    updatebuttons();
+    const question = run.exercise && asking(step) ? row.querySelector('.quiz .question') : null;
+    if (question) {
+      controls.querySelector('.spoken').textContent = question.textContent;
+    }
     const group = run.groups[step];
     if (scroll !== false) {
       group[0].scrollIntoView({ block: 'nearest' });
@@ -393,6 +476,412 @@
       }
     }
     keepfocus();
+  }
+
+  function updatebuttons() {
+    controls.querySelector('[data-move="start"]').disabled = run.current === 0 && run.sub <= 0;
+    controls.querySelector('[data-move="back"]').disabled = !canback();
+    controls.querySelector('[data-move="next"]').disabled = !canforward();
+    controls.querySelector('[data-move="end"]').disabled = run.current === run.last;
+  }
+
+  function canforward() {
+    return run.current < run.last || (run.walking !== null && run.sub < substepsof(run.walking).length - 1);
+  }
+
+  function canback() {
+    return run.current > 0 || (run.walking !== null && run.sub > 0);
+  }
+
+  function forward() {
+    if (run.walking !== null && run.sub < substepsof(run.walking).length - 1) {
+      walk(run.walking, run.sub + 1);
+    } else if (run.exercise && asking(run.current)) {
+      skip(run.current);
+      finishpass(run.current);
+    } else if (run.current < run.last) {
+      go(run.current + 1, undefined, true);
+    }
+  }
+
+  function backward() {
+    if (run.walking !== null && run.sub > 0) {
+      walk(run.walking, run.sub - 1);
+    } else if (run.current > 0) {
+      go(run.current - 1);
+    }
+  }
+
+  // A pass's comparisons, walked one at a time.
+  function substepsof(row) {
+    return [...row.querySelectorAll('details.substeps li')];
+  }
+
+  function isopen(row) {
+    const details = row.querySelector('details.substeps');
+    return Boolean(details && (run.allsubsteps || details.open));
+  }
+
+  // Shows the comparison at index of the pass row, the cells' marks and the
+  // pass's words hidden until its last; null shows the current row whole.
+  function walk(row, index) {
+    if (run.walking !== null && run.walking !== row) {
+      run.walking.classList.remove('walking');
+      for (const li of substepsof(run.walking)) {
+        li.classList.remove('later', 'now');
+      }
+      for (const cell of run.walking.querySelectorAll('.comparing')) {
+        cell.classList.remove('comparing');
+      }
+    }
+    run.walking = row;
+    if (row === null) {
+      run.sub = -1;
+      const current = run.rows[run.current];
+      markoutline(current);
+      controls.querySelector('.spoken').textContent = sayof(current);
+      return;
+    }
+    const items = substepsof(row);
+    run.sub = Math.min(Math.max(index === undefined ? 0 : index, 0), items.length - 1);
+    row.querySelector('details.substeps').open = true;
+    const whole = run.sub === items.length - 1;
+    row.classList.toggle('walking', !whole);
+    items.forEach((li, at) => {
+      li.classList.toggle('later', at > run.sub);
+      li.classList.toggle('now', at === run.sub);
+    });
+    const cells = row.querySelectorAll('td.cell');
+    const at = Number(items[run.sub].dataset.at);
+    cells.forEach((cell, position) => cell.classList.toggle('comparing', !whole && position + 1 === at));
+    markoutline(row, items[run.sub].dataset.part);
+    controls.querySelector('.spoken').textContent = row.querySelector('th').textContent + ', ' + (run.sub + 1) +
+      ' of ' + items.length + ': ' + items[run.sub].textContent;
+    if (controls.isConnected) {
+      updatebuttons();
+    }
+  }
+
+  // The setting that opens every pass into its comparisons.
+  function setsubsteps(on) {
+    run.allsubsteps = on;
+    controls.querySelector('[data-move="substeps"]').setAttribute('aria-pressed', String(on));
+    for (const details of run.table.querySelectorAll('details.substeps')) {
+      details.open = on;
+    }
+    const row = run.rows[run.current];
+    walk(on && row.classList.contains('pass') && !(run.exercise && asking(run.current)) ? row : null, 0);
+    updatebuttons();
+  }
+
+  // A pass's comparisons opened or closed by hand: the current pass starts
+  // at its first comparison, or shows whole.
+  function ontoggle(event) {
+    const details = event.target;
+    if (!run || run.sheet || !(details instanceof HTMLDetailsElement) || !details.classList.contains('substeps')) {
+      return;
+    }
+    const row = details.closest('tr');
+    if (row !== run.rows[run.current] || (run.exercise && asking(run.current))) {
+      return;
+    }
+    if (details.open && run.walking !== row) {
+      walk(row, 0);
+    } else if (!details.open && !run.allsubsteps && run.walking === row) {
+      walk(null);
+    }
+    updatebuttons();
+  }
+
+  // The exercise: a record per pass of the answers given to its questions.
+  const questions = ['left', 'right', 'exchange'];
+
+  function keyof(row, asked) {
+    const template = row.querySelector('template.exercise');
+    return template ? template.content.querySelector('[data-key="' + asked + '"]') : null;
+  }
+
+  function record(step) {
+    const row = run.rows[step];
+    if (!row || !row.classList.contains('pass') || !row.querySelector('template.exercise')) {
+      return null;
+    }
+    if (!run.answers.has(step)) {
+      const entries = {};
+      for (const asked of questions) {
+        entries[asked] = { key: keyof(row, asked).dataset.answer, tries: [], done: false, skipped: false };
+      }
+      run.answers.set(step, { questions: entries, done: false });
+    }
+    return run.answers.get(step);
+  }
+
+  // Whether the pass at step still has a question open.
+  function asking(step) {
+    const row = run.rows[step];
+    if (!row || !row.classList.contains('pass') || !row.querySelector('template.exercise')) {
+      return false;
+    }
+    const answers = run.answers.get(step);
+    return !answers || !answers.done;
+  }
+
+  // A pass left without its answers: its open questions count as skipped.
+  function skip(step) {
+    const answers = record(step);
+    if (answers && !answers.done) {
+      for (const asked of questions) {
+        const answer = answers.questions[asked];
+        if (!answer.done) {
+          answer.done = true;
+          answer.skipped = true;
+        }
+      }
+      answers.done = true;
+    }
+  }
+
+  function currentquestion(answers) {
+    return questions.find((asked) => !answers.questions[asked].done);
+  }
+
+  // Builds or updates the exercise's box in the pass row at step.
+  function showquiz(step) {
+    const row = run.rows[step];
+    if (!run.exercise || !row.classList.contains('pass') || !row.querySelector('template.exercise')) {
+      return;
+    }
+    const answers = record(step);
+    const asked = answers.done ? null : currentquestion(answers);
+    row.classList.toggle('asking', asked !== null);
+    let box = row.querySelector('.quiz');
+    if (!box) {
+      box = make('div', { class: 'quiz' });
+      row.querySelector('td.say').append(box);
+    }
+    box.replaceChildren();
+    const log = make('ul', { class: 'answered' });
+    for (const q of questions) {
+      if (answers.questions[q].done) {
+        log.append(make('li', {}, answerline(q, answers.questions[q])));
+      }
+    }
+    if (log.children.length > 0) {
+      box.append(log);
+    }
+    if (asked !== null) {
+      box.append(askbox(step, row, asked, answers.questions[asked]));
+    }
+  }
+
+  function answerword(answer) {
+    return answer === 'none' ? 'does not run' : answer;
+  }
+
+  // A done question in a line: what was said and whether it was right.
+  function answerline(asked, answer) {
+    const name = { left: 'left scan stops at', right: 'right scan stops at', exchange: 'exchanged' };
+    if (answer.skipped && answer.tries.length === 0) {
+      return name[asked] + ': skipped; ' + answerword(answer.key);
+    }
+    const said = answer.tries.map(answerword).join(', then ');
+    const right = answer.tries[answer.tries.length - 1] === answer.key;
+    return name[asked] + ': you said ' + said + (right ? ' \u2714 right' : ' \u2718 the answer is ' +
+      answerword(answer.key));
+  }
+
+  // The open question: its words, a field for a position (and the right
+  // scan's "does not run"), or yes and no; and the word on the last try.
+  function askbox(step, row, asked, answer) {
+    const template = row.querySelector('template.exercise').content;
+    const id = 'ask-' + step + '-' + asked;
+    const box = make('form', { class: 'ask', 'aria-labelledby': id });
+    box.append(make('p', { id: id, class: 'question' }, template.querySelector('[data-ask="' + asked + '"]').textContent));
+    const controlsrow = make('div', { class: 'answerrow' });
+    if (asked === 'exchange') {
+      controlsrow.append(make('button', { type: 'button', 'data-answer': 'yes' }, 'yes'),
+        make('button', { type: 'button', 'data-answer': 'no' }, 'no'));
+    } else {
+      const field = make('input', {
+        type: 'text', inputmode: 'numeric', autocomplete: 'off', size: '3', 'aria-labelledby': id,
+        'aria-describedby': id + '-said',
+      });
+      controlsrow.append(field, make('button', { type: 'submit' }, 'check'));
+      if (asked === 'right') {
+        controlsrow.append(make('button', { type: 'button', 'data-answer': 'none' }, 'it does not run'));
+      }
+    }
+    box.append(controlsrow);
+    const said = make('p', { id: id + '-said', class: 'said' });
+    if (answer.tries.length > 0) {
+      said.textContent = notright(wrongword(row, asked, answer.tries[answer.tries.length - 1]).note) +
+        ' One more try.';
+    }
+    box.append(said);
+    box.addEventListener('submit', (event) => {
+      event.preventDefault();
+      const field = box.querySelector('input');
+      if (!/^\s*\d{1,2}\s*$/.test(field.value) || Number(field.value) > 16) {
+        said.textContent = 'Type a position from 0 to 16, then Enter.';
+        return;
+      }
+      give(step, asked, String(Number(field.value)));
+    });
+    box.addEventListener('click', (event) => {
+      const b = event.target.closest('button[data-answer]');
+      if (b) {
+        give(step, asked, b.dataset.answer);
+      }
+    });
+    return box;
+  }
+
+  // The word on a wrong answer: the mistake that gives it, where the key
+  // names one, else the kind of question it missed.
+  function wrongword(row, asked, given) {
+    const template = row.querySelector('template.exercise').content;
+    const found = [...template.querySelectorAll('[data-for="' + asked + '"]')]
+      .find((p) => p.dataset.answer === given);
+    if (found) {
+      const kind = document.querySelector('template.mistakekinds');
+      const rule = kind && kind.content.querySelector('[data-kind="' + found.dataset.kind + '"]');
+      return { kind: found.dataset.kind, note: found.textContent + (rule && rule.dataset.rule ? ': ' + rule.dataset.rule : '') };
+    }
+    return { kind: asked === 'exchange' ? 'exchange-rule' : 'other', note: '' };
+  }
+
+  function notright(note) {
+    return note ? 'Not right: ' + note + '.' : 'Not right.';
+  }
+
+  // Grades an answer to the open question of the pass at step. Wrong, the
+  // word names the mistake and one more try is offered (none on yes or no);
+  // wrong twice, the answer is shown. The pass shows once all are done.
+  function give(step, asked, given) {
+    const answers = run.answers.get(step);
+    if (step !== run.current || !answers || answers.done || currentquestion(answers) !== asked) {
+      return;
+    }
+    const answer = answers.questions[asked];
+    const row = run.rows[step];
+    answer.tries.push(given);
+    let spoken;
+    if (given === answer.key) {
+      answer.done = true;
+      spoken = 'Right: ' + keyof(row, asked).textContent;
+    } else {
+      const wrong = wrongword(row, asked, given);
+      run.mistakes.push({ kind: wrong.kind, step: step });
+      // Yes or no leaves nothing to try again.
+      if (answer.tries.length >= 2 || asked === 'exchange') {
+        answer.done = true;
+        spoken = notright(wrong.note) + ' ' + keyof(row, asked).textContent;
+      } else {
+        spoken = notright(wrong.note) + ' One more try.';
+      }
+    }
+    if (currentquestion(answers) === undefined) {
+      finishpass(step, spoken);
+    } else {
+      showquiz(step);
+      showtally();
+      controls.querySelector('.spoken').textContent = spoken + (answer.done ? ' Next: ' +
+        row.querySelector('.quiz .question').textContent : '');
+      const field = row.querySelector('.quiz input, .quiz button');
+      if (field) {
+        field.focus();
+      }
+    }
+  }
+
+  // Every question of the pass answered or skipped: the pass is shown.
+  function finishpass(step, spoken) {
+    const answers = run.answers.get(step);
+    answers.done = true;
+    showquiz(step);
+    showtally();
+    const row = run.rows[step];
+    walk(isopen(row) ? row : null, 0);
+    controls.querySelector('.spoken').textContent = (spoken ? spoken + ' ' : '') + 'The pass: ' + sayof(row);
+    updatebuttons();
+    if (!document.activeElement || row.contains(document.activeElement) || document.activeElement === document.body) {
+      controls.querySelector('[data-move="next"]').focus();
+    }
+  }
+
+  // At the last step in exercise mode, the score and the mistakes made,
+  // grouped by kind, each with links to the steps where it happened.
+  function showsummary() {
+    const row = run.rows[run.last];
+    const cell = row.querySelector('td.say');
+    let box = cell && cell.querySelector('.summary');
+    if (!cell) {
+      return;
+    }
+    if (!run.exercise) {
+      if (box) {
+        box.remove();
+      }
+      return;
+    }
+    if (!box) {
+      box = make('div', { class: 'summary' });
+      cell.append(box);
+    }
+    box.replaceChildren(make('p', {}, controls.querySelector('.score').textContent ||
+      'your answers: none given'));
+    const kinds = document.querySelector('template.mistakekinds');
+    const names = new Map([...(kinds ? kinds.content.querySelectorAll('[data-kind]') : [])]
+      .map((p) => [p.dataset.kind, p.textContent]));
+    const grouped = new Map();
+    for (const mistake of run.mistakes) {
+      if (!grouped.has(mistake.kind)) {
+        grouped.set(mistake.kind, []);
+      }
+      grouped.get(mistake.kind).push(mistake.step);
+    }
+    if (grouped.size === 0) {
+      box.append(make('p', {}, run.mistakes.length === 0 ? 'No wrong answers.' : ''));
+      return;
+    }
+    box.append(make('p', {}, 'Wrong answers, by kind:'));
+    const list = make('ul', {});
+    for (const [kind, steps] of grouped) {
+      const item = make('li', {}, (names.get(kind) || kind) + ': ' + steps.length + (steps.length === 1 ? ' time, at ' : ' times, at '));
+      [...new Set(steps)].forEach((at, index) => {
+        if (index > 0) {
+          item.append(', ');
+        }
+        item.append(make('a', { href: '#step=' + at }, 'step ' + at));
+      });
+      list.append(item);
+    }
+    box.append(list);
+  }
+
+  // Enters or leaves exercise mode. Entered at a step, the passes before it
+  // count as skipped; a pass at the step asks its questions.
+  function setexercise(on, byhand) {
+    run.exercise = on;
+    run.table.classList.toggle('exercise', on);
+    controls.querySelector('[data-move="exercise"]').setAttribute('aria-pressed', String(on));
+    if (byhand) {
+      writeaddress({ mode: on ? 'exercise' : null });
+    }
+    for (const row of run.table.querySelectorAll('tr.asking')) {
+      row.classList.remove('asking');
+    }
+    if (on) {
+      for (let at = 0; at < run.current; ++at) {
+        skip(at);
+      }
+    }
+    if (!run.sheet) {
+      go(run.current, false);
+    } else {
+      showsummary();
+      showtally();
+    }
   }
 
   // Marks the steps up to step as seen. The run's whole text holds every
@@ -427,6 +916,9 @@
       b.disabled = !open;
       b.setAttribute('aria-pressed', String(Number(b.dataset.position) === chosen));
     }
+    for (const control of row.querySelectorAll('.typed input, .typed button')) {
+      control.disabled = !open;
+    }
     row.querySelector('.chosen').textContent = chosen !== undefined ? 'Your prediction: position ' + chosen + '.'
       : open ? '' : 'No prediction made.';
   }
@@ -444,6 +936,7 @@
     }
     if (sheet) {
       setcurrent(run.current, false);
+      walk(null);
       markoutline(null);
       reach(run.last);
       showtally();
@@ -469,6 +962,7 @@
     if (!listening) {
       document.addEventListener('keydown', onkey);
       document.addEventListener('click', onclick);
+      document.addEventListener('toggle', ontoggle, true); // toggle does not bubble
       listening = true;
     }
     if (run && run.table !== table) {
@@ -508,7 +1002,22 @@
       reached: 0,
       sheet: false,
       text: document.querySelector('details.runtext'), // the run's whole text, written open
+      walking: null, // the pass row being walked one comparison at a time
+      sub: -1, // the comparison shown there
+      allsubsteps: false,
+      exercise: readaddress().get('mode') === 'exercise',
+      answers: new Map(), // step of a pass: the answers given to its questions
+      mistakes: [], // every wrong answer: { kind, step }
     };
+    run.table.classList.toggle('exercise', run.exercise);
+    controls.querySelector('[data-move="exercise"]').setAttribute('aria-pressed', String(run.exercise));
+    controls.querySelector('[data-move="substeps"]').setAttribute('aria-pressed', 'false');
+    for (const old of table.querySelectorAll('.quiz, .summary')) {
+      old.remove();
+    }
+    for (const row of table.querySelectorAll('tr.asking, tr.walking')) {
+      row.classList.remove('asking', 'walking');
+    }
     fold(run.text);
     // A step the page opens at on its own leaves the page at its top, where
     // whatever stands before the table (an explanation) comes first.
@@ -531,6 +1040,12 @@
           slot.textContent = '';
         }
         prompt = null;
+      }
+    }
+    if (run.exercise) {
+      // Opened in the middle of an exercise: the passes before count as skipped.
+      for (let at = 0; at < target; ++at) {
+        skip(at);
       }
     }
     setsheet(false, target, asked !== undefined && target !== 0);

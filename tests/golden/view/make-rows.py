@@ -105,18 +105,45 @@ def split_rows(a, first, last, settled):
     number = 1
     while True:
         start = left
+        # The pass one comparison at a time, said as the scans go.
+        steps = []
         while left <= right and a[left] < pivot:
+            steps.append(f"a({left}) = {a[left]} is below the pivot {pivot}: left moves on to {left + 1}")
             left += 1
+        if left > right:
+            steps.append(f"left, at {left}, is past right, at {right}: the left scan stops there without comparing")
+        else:
+            steps.append(f"a({left}) = {a[left]} is not below the pivot {pivot}: the left scan stops at {left}")
         # The pass row shows the array and the trace as they are here: after the left scan,
         # before the right scan.
         trace = [left, a[left] if left <= last else 0, right, a[right], pivot]
+        steps.append("the pass's numbers are written: " + " ".join(map(str, trace)))
         traced_right = right
         values = list(a)
         crossed_before = left > right
+        if crossed_before:
+            steps.append(f"left, at {left}, is past right, at {right}: the scans have crossed, "
+                         "so the right scan does not run")
         while left <= right and a[right] >= pivot:
+            steps.append(f"a({right}) = {a[right]} is not below the pivot {pivot}: right moves down to {right - 1}")
             right -= 1
         stop = right
         exchanges = left <= stop
+        if not crossed_before:
+            if stop < left:
+                steps.append(f"right, at {stop}, is past left, at {left}: the right scan stops there without comparing")
+            else:
+                steps.append(f"a({stop}) = {a[stop]} is below the pivot {pivot}: the right scan stops at {stop}")
+        if exchanges:
+            steps.append(f"left, at {left}, is not past right, at {stop}: a({left}) = {a[left]} and "
+                         f"a({stop}) = {a[stop]} are exchanged; left moves on to {left + 1} and right to {stop - 1}")
+        elif stop == first:
+            steps.append(f"left, at {left}, is past right, at {stop}: the scans have crossed, so the pass ends; "
+                         f"next the pivot {pivot} stays at {stop}, where right stands")
+        else:
+            steps.append(f"left, at {left}, is past right, at {stop}: the scans have crossed, so the pass ends; "
+                         f"next the pivot {pivot} at {first} is exchanged with a({stop}) = {a[stop]}, "
+                         "the element at right")
 
         marks = frame_marks(first, last, settled)
         add_mark(marks, first, PIVOT)
@@ -135,6 +162,7 @@ def split_rows(a, first, last, settled):
         sentence = pass_sentence(start, trace[0], traced_right, stop, first, last, values)
         rows.append(f"pass {number}: {cells_text(values, marks)} | {past_end} | "
                     f"{' '.join(map(str, trace))} | {sentence}")
+        rows += ["  - " + step for step in steps]
 
         if not exchanges:
             break
