@@ -2,6 +2,7 @@
 # string_views, and the script's hash for the page's Content-Security-Policy.
 # Run with -DSTYLESHEET=... -DSCRIPT=... -DOUTPUT=... -P embedpage.cmake.
 include("${CMAKE_CURRENT_LIST_DIR}/base64sha256.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/compactasset.cmake")
 
 set(delimiter "pageasset")
 foreach(file IN ITEMS "${STYLESHEET}" "${SCRIPT}")
@@ -14,7 +15,12 @@ endforeach()
 
 file(READ "${STYLESHEET}" stylesheet)
 file(READ "${SCRIPT}" script)
-sorttrace_base64_sha256("${SCRIPT}" scripthash)
+sorttrace_compact_asset("${stylesheet}" stylesheet)
+sorttrace_compact_asset("${script}" script)
+# The policy allows the script by the hash of exactly the bytes the page holds.
+file(WRITE "${OUTPUT}.script" "${script}")
+sorttrace_base64_sha256("${OUTPUT}.script" scripthash)
+file(REMOVE "${OUTPUT}.script")
 
 file(WRITE "${OUTPUT}.new" "// Made at build time from src/view/page/; edit those files, not this one.
 #ifndef SORTTRACE_PAGEASSETS_H

@@ -26,4 +26,4 @@ if unshare -n true 2>/dev/null; then
   isolate=(unshare -n)
 fi
 
-SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs
+SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs exercise.test.mjs

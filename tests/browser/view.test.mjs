@@ -53,7 +53,7 @@ function snapshot(page) {
         .filter((h) => row && Number(h.dataset.step) <= Number(row.dataset.step)).length,
       hash: location.hash,
       spoken: document.querySelector('.stepcontrols [aria-live=polite]')?.textContent,
-      say: row?.querySelector('td.say')?.textContent,
+      say: row?.querySelector('td.say .sentence')?.textContent,
       pivot: row?.dataset.pivot,
       outline: [...document.querySelectorAll('ol.outline li.now')].map((li) => li.dataset.part).join(' '),
       outlinewant: row?.dataset.outline,
@@ -433,19 +433,19 @@ describe('predict first', () => {
 
     await next();
     checkat(await snapshot(page), 1);
-    const offered = await page.locator('tr.predict[data-step="1"] button').allTextContents();
+    const offered = await page.locator('tr.predict[data-step="1"] .positions button').allTextContents();
     assert.deepEqual(offered, range(1, 15).map(String), 'one button per position of the range');
     assert.equal(await page.getByRole('group', { name: /Where will the pivot 200 land\?/ }).count(), 1);
-    assert.equal(await tally(), 'pivots placed: 0 right of 0 predicted');
+    assert.equal(await tally(), 'pivot landings predicted: 0 of 0 right');
 
     await choose(1, 14);
     checkat(await snapshot(page), 2);
     await next();
-    assert.equal(await tally(), 'pivots placed: 0 right of 0 predicted', 'not counted before its result shows');
+    assert.equal(await tally(), 'pivot landings predicted: 0 of 0 right', 'not counted before its result shows');
     await next();
     checkat(await snapshot(page), 4);
     assert.equal(await verdict(4), ' Your prediction, 14, was right.');
-    assert.equal(await tally(), 'pivots placed: 1 right of 1 predicted');
+    assert.equal(await tally(), 'pivot landings predicted: 1 of 1 right');
 
     await next();
     await choose(5, 5);
@@ -453,7 +453,7 @@ describe('predict first', () => {
     checkat(await snapshot(page), 7);
     assert.equal(await verdict(7), ' Your prediction, 5, was not right: no element of the range is below 2, ' +
       "so it stays where it stood, at the range's first position 1.");
-    assert.equal(await tally(), 'pivots placed: 1 right of 2 predicted');
+    assert.equal(await tally(), 'pivot landings predicted: 1 of 2 right');
 
     await next();
     await choose(8, 3);
@@ -462,7 +462,7 @@ describe('predict first', () => {
     checkat(await snapshot(page), 11);
     assert.equal(await verdict(11), ' Your prediction, 3, was not right: 2 elements of the range are below 17, ' +
       "so it lands 2 places after the range's first position 2, at 4.");
-    assert.equal(await tally(), 'pivots placed: 1 right of 3 predicted');
+    assert.equal(await tally(), 'pivot landings predicted: 1 of 3 right');
 
     // Back to the prompt: it keeps its first answer.
     for (let i = 0; i < 3; ++i) {
@@ -489,7 +489,7 @@ describe('predict first', () => {
     await next();
     checkat(await snapshot(page), 14);
     assert.equal(await verdict(14), '');
-    assert.equal(await tally(), 'pivots placed: 1 right of 3 predicted');
+    assert.equal(await tally(), 'pivot landings predicted: 1 of 3 right');
     // A prompt whose result has been shown takes no late answer.
     for (let i = 0; i < 2; ++i) {
       await page.keyboard.press('ArrowLeft');
@@ -862,7 +862,7 @@ describe('the explanation of a departing run', () => {
     const head = lines.slice(0, 2).join('\n') + '\n';
     const input = Buffer.concat([Buffer.from(head, 'latin1'), Buffer.alloc((1 << 20) - head.length, 0xef)]);
     const { file } = explain(input, 3);
-    assert.ok(statSync(file).size < 100000, `the page is ${statSync(file).size} bytes`);
+    assert.ok(statSync(file).size < 150 * 1024, `the page is ${statSync(file).size} bytes, over the lesson's 150 KB`);
     const s = await open(browser, fileUrl(file), phone);
     const line = await s.page.evaluate(() => document.querySelector('pre.input .line.differs').textContent);
     assert.equal(line, `\u25b6 3 ${'<0xEF>'.repeat(80)}\u20261048399 bytes left out\u2026(end)`);

@@ -675,18 +675,18 @@
   }
 
   function answerword(answer) {
-    return answer === 'none' ? 'does not run' : answer;
+    return answer === 'none' ? 'it does not run' : answer;
   }
 
   // A done question in a line: what was said and whether it was right.
   function answerline(asked, answer) {
     const name = { left: 'left scan stops at', right: 'right scan stops at', exchange: 'exchanged' };
     if (answer.skipped && answer.tries.length === 0) {
-      return name[asked] + ': skipped; ' + answerword(answer.key);
+      return name[asked] + ': skipped; the answer: ' + answerword(answer.key);
     }
     const said = answer.tries.map(answerword).join(', then ');
     const right = answer.tries[answer.tries.length - 1] === answer.key;
-    return name[asked] + ': you said ' + said + (right ? ' \u2714 right' : ' \u2718 the answer is ' +
+    return name[asked] + ': you said ' + said + (right ? ' \u2714 right' : ' \u2718 the answer: ' +
       answerword(answer.key));
   }
 
@@ -874,6 +874,7 @@
     if (on) {
       for (let at = 0; at < run.current; ++at) {
         skip(at);
+        showquiz(at);
       }
     }
     if (!run.sheet) {
@@ -1046,6 +1047,7 @@
       // Opened in the middle of an exercise: the passes before count as skipped.
       for (let at = 0; at < target; ++at) {
         skip(at);
+        showquiz(at);
       }
     }
     setsheet(false, target, asked !== undefined && target !== 0);

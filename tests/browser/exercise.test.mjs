@@ -1,0 +1,338 @@
+// The exercise mode and the comparisons one at a time, in a real browser, on
+// the view's pages: every golden run answered right from its own trace, by
+// keyboard alone; a row per mistake of the catalogue that changes a scan's
+// answer, named; a pass walked forward and back; links into an exercise;
+// axe-core with a question open.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { axeViolations, buildDir, fileUrl, goldenRuns, launch, makePage, open, outDir } from './lib.mjs';
+
+const laptop = { width: 1280, height: 800 };
+const phone = { width: 390, height: 844 };
+
+let browser;
+const pages = {};
+before(async () => {
+  browser = await launch();
+  for (const { name, trace } of goldenRuns()) {
+    pages[name] = fileUrl(makePage(name, trace));
+  }
+});
+after(async () => {
+  await browser?.close();
+});
+
+// The page of the run of 15 values, its trace written by sorttrace-replay.
+function pageof(name, values) {
+  const trace = path.join(outDir(), name + '.txt');
+  writeFileSync(trace, execFileSync(path.join(buildDir(), 'sorttrace-replay'), values.map(String)));
+  return fileUrl(makePage(name, trace));
+}
+
+// The tests' own reading of a trace: per split, its passes' five numbers and
+// the pivot's landing place. The answers follow from the trace alone: a pass
+// followed by another of its split exchanged, its right scan stopping one
+// above where the next pass's right begins; the last pass exchanged nothing,
+// and its right scan, when it ran (left not past right), stopped where the
+// pivot lands.
+function answersof(text) {
+  const line = / diagnostic output from split\n left {3}a\(left\) {3}right {3}a\(right\) a\(a'first\)\n *(\d+) +(\d+) +(\d+) +(\d+) +(\d+)\n|\n diagnostic output from quicksort \n {2}splitIndex {8}a\(splitIndex\) \n *(\d+) +(\d+)/g;
+  const splits = [];
+  let passes = [];
+  for (const match of text.matchAll(line)) {
+    if (match[1] !== undefined) {
+      passes.push({ left: Number(match[1]), right: Number(match[3]) });
+    } else {
+      splits.push({ passes: passes, land: Number(match[6]) });
+      passes = [];
+    }
+  }
+  assert.ok(splits.length > 0, 'the trace has splits');
+  return splits.map((split) => ({
+    land: split.land,
+    passes: split.passes.map((pass, at) => {
+      const next = split.passes[at + 1];
+      if (next) {
+        return { left: pass.left, right: String(next.right + 1), exchange: 'yes' };
+      }
+      return { left: pass.left, right: pass.left > pass.right ? 'none' : String(split.land), exchange: 'no' };
+    }),
+  }));
+}
+
+function state(page) {
+  return page.evaluate(() => {
+    const row = document.querySelector('table.run tr.step.current');
+    return {
+      step: Number(row?.dataset.step),
+      kind: row ? ['predict', 'pass', 'result', 'sorted', 'initial'].find((k) => row.classList.contains(k)) : '',
+      question: row?.querySelector('.quiz .question')?.textContent ?? null,
+      asked: row?.querySelector('.quiz form.ask')?.id ?? null,
+      said: row?.querySelector('.quiz .said')?.textContent ?? '',
+      answered: [...(row?.querySelectorAll('.quiz .answered li') ?? [])].map((li) => li.textContent),
+      spoken: document.querySelector('.stepcontrols [aria-live=polite]').textContent,
+      score: document.querySelector('.stepcontrols .score').textContent,
+      summary: row?.querySelector('.summary')?.innerText ?? null,
+      focus: document.activeElement?.outerHTML.slice(0, 60),
+      hash: location.hash,
+    };
+  });
+}
+
+// Answers the open question by keyboard alone: a position as its digits and
+// Enter, "it does not run" and yes or no as the button the focus reaches.
+async function answer(page, given) {
+  if (/^\d+$/.test(given)) {
+    await page.keyboard.type(given);
+    await page.keyboard.press('Enter');
+    return;
+  }
+  const label = { none: 'it does not run', yes: 'yes', no: 'no' }[given];
+  for (let tries = 0; tries < 8; ++tries) {
+    const focused = await page.evaluate(() => document.activeElement?.textContent ?? '');
+    if (focused === label) {
+      await page.keyboard.press('Enter');
+      return;
+    }
+    await page.keyboard.press('Tab');
+  }
+  assert.fail(`no button "${label}" reached by Tab`);
+}
+
+describe('the exercise', () => {
+  test('every golden run answered right from its own trace, by keyboard alone: a full score', async () => {
+    for (const { name, trace } of goldenRuns()) {
+      const splits = answersof(readFileSync(trace, 'utf8'));
+      const s = await open(browser, pages[name] + '#mode=exercise', laptop);
+      const { page } = s;
+      await page.keyboard.press('ArrowRight');
+      let questions = 0;
+      for (const split of splits) {
+        let now = await state(page);
+        assert.equal(now.kind, 'predict', `${name}: a prediction before each split`);
+        await page.keyboard.type(String(split.land));
+        await page.keyboard.press('Enter');
+        for (const pass of split.passes) {
+          now = await state(page);
+          assert.equal(now.kind, 'pass', `${name} step ${now.step}`);
+          assert.match(now.question, /Where does the left scan stop\?$/);
+          assert.equal(now.spoken, now.question, 'the question is told');
+          await answer(page, String(pass.left));
+          assert.match((await state(page)).question, /^Left stopped at \d+\. The right scan starts at/);
+          await answer(page, pass.right);
+          assert.match((await state(page)).question, /exchanged\?$|exchanged in this pass\?$/);
+          await answer(page, pass.exchange);
+          now = await state(page);
+          assert.equal(now.question, null, `${name} step ${now.step}: every question answered`);
+          assert.equal(now.answered.length, 3);
+          assert.ok(now.answered.every((line) => line.endsWith('\u2714 right')), now.answered.join('; '));
+          assert.match(now.spoken, /^Right: .*The pass: pass \d+: /);
+          questions += 3;
+          await page.keyboard.press('ArrowRight');
+        }
+        assert.equal((await state(page)).kind, 'result');
+        await page.keyboard.press('ArrowRight');
+      }
+      const end = await state(page);
+      assert.equal(end.kind, 'sorted', `${name}: the last step reached`);
+      assert.equal(end.score, `your answers: ${questions} of ${questions} right at the first try`);
+      assert.match(end.summary, new RegExp(`your answers: ${questions} of ${questions} right at the first try\\n+No wrong answers\\.`));
+      assert.deepEqual(s.errors, []);
+      await s.close();
+    }
+  });
+
+  test('a wrong answer that a mistake gives is named, with one more try; then the answer is shown', async () => {
+    const runs = {
+      equalleft: [50, 10, 50, 70, 20, 30, 50, 60, 40, 90, 50, 80, 95, 99, 45],
+      equalright: [50, 60, 20, 30, 40, 10, 50, 70, 80, 50, 55, 65, 75, 85, 95],
+      allabove: [50, 60, 70, 80, 90, 95, 99, 55, 65, 75, 85, 88, 66, 77, 58],
+      allbelow: [50, 10, 20, 30, 40, 45, 5, 15, 25, 35, 1, 2, 3, 4, 6],
+    };
+    // Each row: the run, the answers before the wrong one, the wrong answer
+    // and the words on it.
+    const rows = [
+      ['equalleft', [], '4', 'left-scan-passes-equal', 'Not right: you went on past 3, whose 50 equals the pivot 50: the left scan stops at the first element that is not below the pivot; going on past equal elements is a scan with <= in place of <. One more try.'],
+      ['equalleft', [], '1', 'left-scan-starts-at-first', 'Not right: you started at 1, on the pivot itself, which is not below itself: the first left scan of a split starts just after the pivot. One more try.'],
+      ['equalright', ['2'], '10', 'right-scan-stops-at-equal', 'Not right: you stopped at 10, whose 50 equals the pivot 50: the right scan goes on past every element that is not below the pivot, equal ones too; stopping at equal elements is a scan with > in place of >=. One more try.'],
+      ['allabove', ['2'], '0', 'right-scan-unbounded', 'Not right: you went on past 1, which is past left, at 2: the right scan goes on only while left <= right; going past left is a scan without that bound. One more try.'],
+      ['allbelow', [], '15', 'left-scan-stops-at-right', 'Not right: you stopped at right, 15, whose 6 is below the pivot 50: the left scan goes on while left <= right, so it may pass right; stopping at right is a scan bounded by left < right. One more try.'],
+      ['allbelow', ['16'], '15', 'right-scan-unbounded', 'Not right: you let the right scan run, but left, at 16, is already past right, at 15: the right scan goes on only while left <= right; going past left is a scan without that bound. One more try.'],
+      ['equalleft', [], '9', 'other', 'Not right. One more try.'],
+    ];
+    const urls = Object.fromEntries(Object.entries(runs).map(([name, values]) => [name, pageof('exercise-' + name, values)]));
+    for (const [run, before, wrong, kind, words] of rows) {
+      const s = await open(browser, urls[run] + '#mode=exercise&step=2', laptop);
+      const { page } = s;
+      for (const given of before) {
+        await answer(page, given);
+      }
+      await answer(page, wrong);
+      const now = await state(page);
+      assert.equal(now.said, words, `${run}: ${wrong} is ${kind}`);
+      assert.equal(now.spoken, words, 'and it is told');
+      assert.equal(now.score, `your answers: ${before.length} of ${before.length + 1} right at the first try`);
+      // Wrong again: the answer is shown, and the next question comes.
+      await answer(page, wrong);
+      const shown = await state(page);
+      assert.match(shown.answered.at(-1), new RegExp(`you said ${wrong}, then ${wrong} \u2718 the answer: (\\d+|it does not run)$`));
+      assert.notEqual(shown.question, now.question);
+      // The summary at the end groups the mistake by its kind, with a link to
+      // its step. (End in the answer's field is the field's own key.)
+      await page.locator('.stepcontrols [data-move="end"]').click();
+      const end = await state(page);
+      const name = await page.evaluate((id) => document.querySelector('template.mistakekinds').content
+        .querySelector(`[data-kind="${id}"]`).textContent, kind);
+      assert.match(end.summary, new RegExp(`Wrong answers, by kind:\\n+${name.replace(/[()<>=]/g, '.')}: 2 times, at step 2`));
+      await page.getByRole('link', { name: 'step 2' }).click();
+      assert.equal((await state(page)).step, 2, 'the link opens the step');
+      assert.deepEqual(s.errors, []);
+      await s.close();
+    }
+  });
+
+  test('a wrong yes or no is shown at once with the rule, and counted by kind', async () => {
+    const s = await open(browser, pages.duplicates + '#mode=exercise&step=2', laptop);
+    const { page } = s;
+    await answer(page, '3');
+    await answer(page, '15');
+    await answer(page, 'no');
+    const now = await state(page);
+    assert.equal(now.answered.at(-1), 'exchanged: you said no \u2718 the answer: yes');
+    assert.match(now.spoken, /^Not right\. Yes: left, at 3, is not past right, at 15, so a\(3\) = 203 and a\(15\) = 30 are exchanged\. The pass: /);
+    await page.keyboard.press('End');
+    assert.match((await state(page)).summary, /the exchange: it is made only while left is not past right: 1 time, at step 2/);
+    await s.close();
+  });
+
+  test('a link into an exercise skips the questions before it; Back, Start and answered passes keep their answers', async () => {
+    const s = await open(browser, pages.duplicates + '#step=4&mode=exercise', laptop);
+    const { page } = s;
+    let now = await state(page);
+    assert.equal(now.step, 4);
+    assert.match(now.question, /^Pass 3: /, 'the linked pass asks');
+    assert.equal(now.score, 'your answers: 0 of 0 right at the first try');
+    const skipped = await page.evaluate(() => [...document.querySelectorAll('tr[data-step="2"] .quiz .answered li')]
+      .map((li) => li.textContent));
+    assert.deepEqual(skipped, ['left scan stops at: skipped; the answer: 3', 'right scan stops at: skipped; the answer: 15',
+      'exchanged: skipped; the answer: yes']);
+    await answer(page, '6');
+    await answer(page, '11');
+    await answer(page, '10');
+    await answer(page, 'yes');
+    now = await state(page);
+    assert.equal(now.score, 'your answers: 2 of 3 right at the first try');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowRight');
+    now = await state(page);
+    assert.equal(now.question, null, 'an answered pass is not asked again');
+    assert.deepEqual(now.answered, ['left scan stops at: you said 6 \u2714 right',
+      'right scan stops at: you said 11, then 10 \u2714 right', 'exchanged: you said yes \u2714 right']);
+    await page.keyboard.press('Home');
+    assert.equal((await state(page)).step, 0);
+    assert.match((await state(page)).hash, /mode=exercise/);
+    // The mode leaves the address and comes back with it.
+    await page.getByRole('button', { name: 'exercise' }).click();
+    assert.doesNotMatch((await state(page)).hash, /mode=/);
+    assert.equal((await state(page)).score, '');
+    await page.evaluate(() => { location.hash = '#step=5&mode=exercise'; });
+    await page.waitForFunction(() => document.querySelector('.stepcontrols .score').textContent !== '');
+    assert.match((await state(page)).question, /^Pass 4: /);
+    assert.deepEqual(s.errors, []);
+    await s.close();
+  });
+
+  test('a prediction typed as digits and Enter, the focus anywhere but a field', async () => {
+    const s = await open(browser, pages.duplicates + '#step=1', laptop);
+    const { page } = s;
+    await page.locator('.stepcontrols [data-move="next"]').focus();
+    await page.keyboard.type('7');
+    await page.keyboard.press('Enter');
+    const now = await state(page);
+    assert.equal(now.step, 2, 'the prediction taken, the next step shown');
+    assert.equal(await page.locator('tr[data-step="1"] .chosen').textContent(), 'Your prediction: position 7.');
+    await s.close();
+  });
+});
+
+describe('a pass one comparison at a time', () => {
+  test('Next and Back walk the comparisons across passes, each told and its outline part lit', async () => {
+    // The golden rows list each pass's comparisons, said by the tests' own model.
+    const rows = readFileSync(path.join(path.dirname(goldenRuns()[0].trace), 'view', 'duplicates.rows'), 'utf8')
+      .split('\n');
+    const passes = [];
+    for (const line of rows) {
+      if (line.startsWith('pass ')) {
+        passes.push({ name: line.slice(0, line.indexOf(':')), steps: [] });
+      } else if (line.startsWith('  - ')) {
+        passes.at(-1).steps.push(line.slice(4));
+      }
+    }
+    const s = await open(browser, pages.duplicates + '#step=1', laptop);
+    const { page } = s;
+    await page.getByRole('button', { name: 'comparisons' }).click();
+    assert.equal(await page.getByRole('button', { name: 'comparisons' }).getAttribute('aria-pressed'), 'true');
+    const seen = () => page.evaluate(() => ({
+      spoken: document.querySelector('.stepcontrols [aria-live=polite]').textContent,
+      outline: [...document.querySelectorAll('ol.outline li.now')].map((li) => li.dataset.part),
+      now: document.querySelector('tr.current details.substeps li.now')?.dataset.part,
+      comparing: [...document.querySelectorAll('tr.current td.cell')].findIndex((c) => c.classList.contains('comparing')) + 1,
+      at: Number(document.querySelector('tr.current details.substeps li.now')?.dataset.at),
+      marks: [...document.querySelectorAll('tr.current .marks')].some((m) => m.checkVisibility({ visibilityProperty: true }) && m.textContent !== '' && !m.closest('.comparing')),
+      step: Number(document.querySelector('tr.current').dataset.step),
+    }));
+    await page.keyboard.press('Escape');
+    await page.locator('body').focus();
+    await page.keyboard.press('ArrowRight');
+    const walked = [];
+    for (const pass of passes.slice(0, 2)) {
+      pass.steps.forEach((words, at) => walked.push({ pass: pass.name, words, at, last: at === pass.steps.length - 1 }));
+    }
+    for (const [index, expected] of walked.entries()) {
+      const now = await seen();
+      assert.equal(now.spoken, `${expected.pass}, ${expected.at + 1} of ${walked.filter((w) => w.pass === expected.pass).length}: ${expected.words}`);
+      assert.deepEqual(now.outline, [now.now], 'one outline line lit, the one that does it');
+      if (!expected.last) {
+        assert.equal(now.comparing, now.at, 'the compared cell is marked');
+        assert.equal(now.marks, false, 'the pass\'s marks wait for its end');
+      } else {
+        assert.equal(now.comparing, 0);
+        assert.equal(now.marks, true, 'the whole pass shows at its end');
+      }
+      if (index < walked.length - 1) {
+        await page.keyboard.press('ArrowRight');
+      }
+    }
+    // Back across the passes, to the first comparison of the first pass.
+    for (let index = walked.length - 1; index > 0; --index) {
+      await page.keyboard.press('ArrowLeft');
+      const now = await seen();
+      const expected = walked[index - 1];
+      assert.ok(now.spoken.endsWith(expected.words), `back to "${expected.words}", heard "${now.spoken}"`);
+    }
+    assert.match(await page.locator('.stepcontrols .where').textContent(), /^step 2 of/);
+    await s.close();
+  });
+});
+
+describe('accessibility', () => {
+  test('axe-core finds nothing with a question open or a pass walked, in both schemes and sizes', async () => {
+    for (const colorScheme of ['light', 'dark']) {
+      for (const size of [laptop, phone]) {
+        const s = await open(browser, pages.pivotlargest + '#mode=exercise&step=2', { ...size, colorScheme });
+        const { page } = s;
+        assert.deepEqual(await axeViolations(page), [], `${colorScheme} ${size.width}: a question open`);
+        await answer(page, '4');
+        assert.deepEqual(await axeViolations(page), [], `${colorScheme} ${size.width}: a wrong answer's words`);
+        await page.getByRole('button', { name: 'comparisons' }).click();
+        await page.getByRole('button', { name: 'exercise' }).click();
+        assert.deepEqual(await axeViolations(page), [], `${colorScheme} ${size.width}: a pass walked`);
+        await page.screenshot({ path: path.join(outDir(), `exercise-${colorScheme}-${size.width}.png`) });
+        await s.close();
+      }
+    }
+  });
+});
