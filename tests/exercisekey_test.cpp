@@ -84,7 +84,9 @@ struct named {
     std::string kind;
     std::string note;
     bool operator==(const named&) const = default;
-    friend void PrintTo(const named& n, std::ostream* os) { *os << n.answer << " " << n.kind << ": " << n.note; }
+    friend void PrintTo(const named& n, std::ostream* os) {
+        *os << n.answer << " " << n.kind << ": " << n.note;
+    }
 };
 
 std::vector<named> namedof(const std::vector<mistakenanswer>& found, const passstep& pass) {
@@ -110,8 +112,7 @@ TEST(ExerciseKey, NamesTheMistakeBehindEachWrongAnswer) {
         {"an element equal to the pivot on the left scan's way; a learner starting on the pivot",
          {50, 10, 50, 70, 20, 30, 50, 60, 40, 90, 50, 80, 95, 99, 45},
          1,
-         {{4, "left-scan-passes-equal",
-           "you went on past 3, whose 50 equals the pivot 50"},
+         {{4, "left-scan-passes-equal", "you went on past 3, whose 50 equals the pivot 50"},
           {1, "left-scan-starts-at-first",
            "you started at 1, on the pivot itself, which is not below itself"}},
          {}},
@@ -120,20 +121,17 @@ TEST(ExerciseKey, NamesTheMistakeBehindEachWrongAnswer) {
          1,
          {{1, "left-scan-starts-at-first",
            "you started at 1, on the pivot itself, which is not below itself"}},
-         {{10, "right-scan-stops-at-equal",
-           "you stopped at 10, whose 50 equals the pivot 50"}}},
+         {{10, "right-scan-stops-at-equal", "you stopped at 10, whose 50 equals the pivot 50"}}},
         {"every other element above the pivot: an unbounded right scan passes the pivot",
          {50, 60, 70, 80, 90, 95, 99, 55, 65, 75, 85, 88, 66, 77, 58},
          1,
          {{1, "left-scan-starts-at-first",
            "you started at 1, on the pivot itself, which is not below itself"}},
-         {{0, "right-scan-unbounded",
-           "you went on past 1, which is past left, at 2"}}},
+         {{0, "right-scan-unbounded", "you went on past 1, which is past left, at 2"}}},
         {"every other element below the pivot: the left scan passes right, the right scan does not run",
          {50, 10, 20, 30, 40, 45, 5, 15, 25, 35, 1, 2, 3, 4, 6},
          1,
-         {{15, "left-scan-stops-at-right",
-           "you stopped at right, 15, whose 6 is below the pivot 50"},
+         {{15, "left-scan-stops-at-right", "you stopped at right, 15, whose 6 is below the pivot 50"},
           {1, "left-scan-starts-at-first",
            "you started at 1, on the pivot itself, which is not below itself"}},
          {{15, "right-scan-unbounded",
@@ -141,8 +139,7 @@ TEST(ExerciseKey, NamesTheMistakeBehindEachWrongAnswer) {
         {"a later pass: no learner starts its left scan on the pivot there",
          {50, 60, 50, 70, 20, 30, 40, 60, 80, 90, 55, 65, 75, 10, 95},
          2,
-         {{4, "left-scan-passes-equal",
-           "you went on past 3, whose 50 equals the pivot 50"}},
+         {{4, "left-scan-passes-equal", "you went on past 3, whose 50 equals the pivot 50"}},
          {}},
     };
     for (const row& r : rows) {
@@ -167,22 +164,23 @@ TEST(ExerciseKey, WalksAPassOneComparisonAtATime) {
         said.push_back(substepsentence(split, split.passes.front(), step));
         parts += std::to_string(step.outlinepart);
     }
-    EXPECT_EQ(said, (std::vector<std::string>{
-                        "a(2) = 60 is not below the pivot 50: the left scan stops at 2",
-                        "the pass's numbers are written: 2 60 15 95 50",
-                        "a(15) = 95 is not below the pivot 50: right moves down to 14",
-                        "a(14) = 85 is not below the pivot 50: right moves down to 13",
-                        "a(13) = 75 is not below the pivot 50: right moves down to 12",
-                        "a(12) = 65 is not below the pivot 50: right moves down to 11",
-                        "a(11) = 55 is not below the pivot 50: right moves down to 10",
-                        "a(10) = 50 is not below the pivot 50: right moves down to 9",
-                        "a(9) = 80 is not below the pivot 50: right moves down to 8",
-                        "a(8) = 70 is not below the pivot 50: right moves down to 7",
-                        "a(7) = 50 is not below the pivot 50: right moves down to 6",
-                        "a(6) = 10 is below the pivot 50: the right scan stops at 6",
-                        "left, at 2, is not past right, at 6: a(2) = 60 and a(6) = 10 are exchanged; left moves on "
-                        "to 3 and right to 5",
-                    }));
+    EXPECT_EQ(said,
+              (std::vector<std::string>{
+                  "a(2) = 60 is not below the pivot 50: the left scan stops at 2",
+                  "the pass's numbers are written: 2 60 15 95 50",
+                  "a(15) = 95 is not below the pivot 50: right moves down to 14",
+                  "a(14) = 85 is not below the pivot 50: right moves down to 13",
+                  "a(13) = 75 is not below the pivot 50: right moves down to 12",
+                  "a(12) = 65 is not below the pivot 50: right moves down to 11",
+                  "a(11) = 55 is not below the pivot 50: right moves down to 10",
+                  "a(10) = 50 is not below the pivot 50: right moves down to 9",
+                  "a(9) = 80 is not below the pivot 50: right moves down to 8",
+                  "a(8) = 70 is not below the pivot 50: right moves down to 7",
+                  "a(7) = 50 is not below the pivot 50: right moves down to 6",
+                  "a(6) = 10 is below the pivot 50: the right scan stops at 6",
+                  "left, at 2, is not past right, at 6: a(2) = 60 and a(6) = 10 are exchanged; left moves on "
+                  "to 3 and right to 5",
+              }));
     EXPECT_EQ(parts, "2344444444446");
 
     // The scans cross in the left scan: the right scan does not run, and the
@@ -199,9 +197,10 @@ TEST(ExerciseKey, WalksAPassOneComparisonAtATime) {
     EXPECT_EQ(said.at(15), "the pass's numbers are written: 16 0 15 6 50");
     EXPECT_EQ(said.at(16),
               "left, at 16, is past right, at 15: the scans have crossed, so the right scan does not run");
-    EXPECT_EQ(said.at(17),
-              "left, at 16, is past right, at 15: the scans have crossed, so the pass ends; next the pivot 50 at "
-              "1 is exchanged with a(15) = 6, the element at right");
+    EXPECT_EQ(
+        said.at(17),
+        "left, at 16, is past right, at 15: the scans have crossed, so the pass ends; next the pivot 50 at "
+        "1 is exchanged with a(15) = 6, the element at right");
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ passexercise exercisefor(const splitstep& split, const passstep& pass, int passn
         // The right scan goes on from where the run's left scan stopped.
         const scanresult right = rightscan(pass.state, pass.left, pass.right, split.pivot, mistake);
         if (right.seenat != 0) {
-            keep(key.rightmistakes, key.rightruns ? key.rightstop : -1, {right.stop, entry.mistake, right.seenat});
+            keep(key.rightmistakes, key.rightruns ? key.rightstop : -1,
+                 {right.stop, entry.mistake, right.seenat});
         } else if (!key.rightruns && entry.mistake == slip::rightscanunbounded) {
             // The scans have crossed, and a scan without its bound runs all the same.
             keep(key.rightmistakes, -1, {right.stop, entry.mistake, pass.right});

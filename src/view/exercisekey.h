@@ -22,9 +22,9 @@ struct mistakenanswer {
 struct passexercise {
     int leftstart = 0;  // where the left scan begins
     int leftstop = 0;
-    int rightstart = 0;       // where the right scan would begin
-    bool rightruns = false;   // false once the left scan has passed right
-    int rightstop = 0;        // where it stops, when it runs
+    int rightstart = 0;      // where the right scan would begin
+    bool rightruns = false;  // false once the left scan has passed right
+    int rightstop = 0;       // where it stops, when it runs
     bool exchanges = false;
     // One entry per wrong answer, the first mistake in the catalogue's order
     // that gives it.

@@ -84,7 +84,8 @@ std::string mistaken(std::string_view asked, const mistakenanswer& wrong, const 
 // answer that one gives.
 std::string exercise(const lessonrow& r) {
     const passexercise key = exercisefor(*r.split, *r.pass, r.passnumber);
-    std::string content = question("left", leftquestion(r)) + answer("left", number(key.leftstop), leftanswer(r));
+    std::string content =
+        question("left", leftquestion(r)) + answer("left", number(key.leftstop), leftanswer(r));
     for (const mistakenanswer& wrong : key.leftmistakes) {
         content += mistaken("left", wrong, *r.pass);
     }
@@ -182,7 +183,8 @@ std::string outline() {
 std::string mistakekinds() {
     std::string kinds;
     for (const answerkind& kind : answerkinds) {
-        kinds += tag("p", attribute("data-kind", kind.id) + " " + attribute("data-rule", kind.rule), escape(kind.name));
+        kinds += tag("p", attribute("data-kind", kind.id) + " " + attribute("data-rule", kind.rule),
+                     escape(kind.name));
     }
     return kinds;
 }

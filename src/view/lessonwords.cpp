@@ -174,17 +174,17 @@ std::string substepsentence(const splitstep& split, const passstep& pass, const 
             return "left, at " + number(pass.left) + ", is past right, at " + at +
                    ": the scans have crossed, so the right scan does not run";
         case substepkind::rightpasses:
-            return elementat(pass, step.position) + " is not below the pivot " + pivot + ": right moves down to " +
-                   number(step.position - 1);
+            return elementat(pass, step.position) + " is not below the pivot " + pivot +
+                   ": right moves down to " + number(step.position - 1);
         case substepkind::rightstops:
-            return elementat(pass, step.position) + " is below the pivot " + pivot + ": the right scan stops at " +
-                   at;
+            return elementat(pass, step.position) + " is below the pivot " + pivot +
+                   ": the right scan stops at " + at;
         case substepkind::rightcrossed:
             return "right, at " + at + ", is past left, at " + number(pass.left) +
                    ": the right scan stops there without comparing";
         case substepkind::exchange:
-            return "left, at " + number(pass.left) + ", is not past right, at " + number(pass.rightstop) + ": " +
-                   elementat(pass, pass.left) + " and " + elementat(pass, pass.rightstop) +
+            return "left, at " + number(pass.left) + ", is not past right, at " + number(pass.rightstop) +
+                   ": " + elementat(pass, pass.left) + " and " + elementat(pass, pass.rightstop) +
                    " are exchanged; left moves on to " + number(pass.left + 1) + " and right to " +
                    number(pass.rightstop - 1);
         case substepkind::passends:
@@ -232,7 +232,8 @@ std::string leftanswer(const lessonrow& row) {
     }
     if (pass.left > pass.right) {
         return stop + ": every element from " + number(pass.leftstart) + " up to right, at " +
-               number(pass.right) + ", is below the pivot " + pivot + ", and the scan stops once left is past right.";
+               number(pass.right) + ", is below the pivot " + pivot +
+               ", and the scan stops once left is past right.";
     }
     if (pass.left == pass.leftstart) {
         return stop + " at once: " + elementat(pass, pass.left) + " is not below the pivot " + pivot + ".";
@@ -256,15 +257,16 @@ std::string rightanswer(const lessonrow& row) {
     if (pass.rightstop == pass.right) {
         return stop + " at once: " + elementat(pass, pass.right) + " is below the pivot " + pivot + ".";
     }
-    return stop + ": " + elementat(pass, pass.rightstop) + " is the first element from " + number(pass.right) +
-           " down that is below the pivot " + pivot + ".";
+    return stop + ": " + elementat(pass, pass.rightstop) + " is the first element from " +
+           number(pass.right) + " down that is below the pivot " + pivot + ".";
 }
 
 std::string exchangeanswer(const lessonrow& row) {
     const passstep& pass = *row.pass;
     if (pass.exchanges) {
         return "Yes: left, at " + number(pass.left) + ", is not past right, at " + number(pass.rightstop) +
-               ", so " + elementat(pass, pass.left) + " and " + elementat(pass, pass.rightstop) + " are exchanged.";
+               ", so " + elementat(pass, pass.left) + " and " + elementat(pass, pass.rightstop) +
+               " are exchanged.";
     }
     return "No: left, at " + number(pass.left) + ", is past right, at " + number(pass.rightstop) +
            ", so nothing is exchanged and the pass ends.";
@@ -319,7 +321,7 @@ const std::string_view departsnote = "The checked trace departs from the run in 
 const std::string_view outlinelabel = "What the quick sort does";
 
 const std::string_view stepkeys =
-    "keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End";
+    "keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End; digits and Enter answer";
 
 const std::string_view substepssummary = "one comparison at a time";
 

@@ -114,10 +114,11 @@ std::string answernote(const mistakenanswer& wrong, const passstep& pass) {
     const auto valueat = [&](int position) { return number(pass.state[position].value()); };
     switch (wrong.mistake) {
         case slip::leftscanpassesequal:
-            return "you went on past " + at + ", whose " + valueat(wrong.seenat) + " equals the pivot " + pivot;
-        case slip::leftscanstopsatright:
-            return "you stopped at right, " + at + ", whose " + valueat(wrong.seenat) + " is below the pivot " +
+            return "you went on past " + at + ", whose " + valueat(wrong.seenat) + " equals the pivot " +
                    pivot;
+        case slip::leftscanstopsatright:
+            return "you stopped at right, " + at + ", whose " + valueat(wrong.seenat) +
+                   " is below the pivot " + pivot;
         case slip::leftscanstartsatfirst:
             return "you started at " + at + ", on the pivot itself, which is not below itself";
         case slip::rightscanstopsatequal:

@@ -34,17 +34,20 @@ inline constexpr std::string_view otherkind = "other";
 inline constexpr std::array<answerkind, 7> answerkinds{{
     {catalogue.at(static_cast<std::size_t>(slip::leftscanpassesequal)).id,
      "going on past an element equal to the pivot (<= in place of <)",
-     "the left scan stops at the first element that is not below the pivot; going on past equal elements is a "
+     "the left scan stops at the first element that is not below the pivot; going on past equal elements is "
+     "a "
      "scan with <= in place of <"},
     {catalogue.at(static_cast<std::size_t>(slip::leftscanstopsatright)).id,
      "stopping the left scan at right (left < right in place of left <= right)",
-     "the left scan goes on while left <= right, so it may pass right; stopping at right is a scan bounded by "
+     "the left scan goes on while left <= right, so it may pass right; stopping at right is a scan bounded "
+     "by "
      "left < right"},
-    {catalogue.at(static_cast<std::size_t>(slip::leftscanstartsatfirst)).id, "starting the left scan on the pivot",
-     "the first left scan of a split starts just after the pivot"},
+    {catalogue.at(static_cast<std::size_t>(slip::leftscanstartsatfirst)).id,
+     "starting the left scan on the pivot", "the first left scan of a split starts just after the pivot"},
     {catalogue.at(static_cast<std::size_t>(slip::rightscanstopsatequal)).id,
      "stopping the right scan at an element equal to the pivot (> in place of >=)",
-     "the right scan goes on past every element that is not below the pivot, equal ones too; stopping at equal "
+     "the right scan goes on past every element that is not below the pivot, equal ones too; stopping at "
+     "equal "
      "elements is a scan with > in place of >="},
     {catalogue.at(static_cast<std::size_t>(slip::rightscanunbounded)).id,
      "letting the right scan run past left (no left <= right bound)",

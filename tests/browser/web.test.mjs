@@ -124,6 +124,27 @@ test('a link with step= opens the run at that step, and the steps keep the run i
   await done();
 });
 
+test('the exercise runs in the web page from its own key, and a new run keeps the mode', async () => {
+  const duplicates = readFileSync(join(golden, 'duplicates.txt'), 'utf8');
+  const { page, done } = await open(`${webpage}#a=${arrayof(duplicates)}&mode=exercise&step=2`);
+  assert.match(await page.locator('tr.current .quiz .question').textContent(), /^Pass 1: the left scan starts at 2/);
+  await page.keyboard.type('1');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('tr.current .quiz .said').textContent(),
+    'Not right: you started at 1, on the pivot itself, which is not below itself: the first left scan of a split ' +
+    'starts just after the pivot. One more try.');
+  await page.evaluate(() => {
+    location.hash = '#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15&mode=exercise';
+  });
+  await page.waitForFunction(() => document.title === 'Quick sort of 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15');
+  assert.equal(await page.locator('[data-move="exercise"]').getAttribute('aria-pressed'), 'true');
+  assert.equal(await page.locator('.stepcontrols .score').textContent(), 'your answers: 0 of 0 right at the first try');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  assert.match(await page.locator('tr.current .quiz .question').textContent(), /^Pass 1: /);
+  await done();
+});
+
 // Where the page stands: the current step, the address, the run's text and the field's message.
 function standing(page) {
   return page.evaluate(() => ({
@@ -395,7 +416,7 @@ test('the run\'s text is folded until the last step, and folded anew for a new r
   const unfolded = { ...folded, open: true, shown: true };
   assert.deepEqual(await text(), folded);
   assert.equal(await page.locator('.stepcontrols .keys').textContent(),
-    'keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End');
+    'keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End; digits and Enter answer');
   await page.keyboard.press('End');
   assert.deepEqual(await text(), unfolded);
   await page.keyboard.press('Home');
