@@ -91,6 +91,7 @@ struct named {
 
 std::vector<named> namedof(const std::vector<mistakenanswer>& found, const passstep& pass) {
     std::vector<named> out;
+    out.reserve(found.size());
     for (const mistakenanswer& wrong : found) {
         out.push_back({wrong.answer, std::string(catalogue.at(static_cast<std::size_t>(wrong.mistake)).id),
                        answernote(wrong, pass)});
@@ -164,23 +165,24 @@ TEST(ExerciseKey, WalksAPassOneComparisonAtATime) {
         said.push_back(substepsentence(split, split.passes.front(), step));
         parts += std::to_string(step.outlinepart);
     }
-    EXPECT_EQ(said,
-              (std::vector<std::string>{
-                  "a(2) = 60 is not below the pivot 50: the left scan stops at 2",
-                  "the pass's numbers are written: 2 60 15 95 50",
-                  "a(15) = 95 is not below the pivot 50: right moves down to 14",
-                  "a(14) = 85 is not below the pivot 50: right moves down to 13",
-                  "a(13) = 75 is not below the pivot 50: right moves down to 12",
-                  "a(12) = 65 is not below the pivot 50: right moves down to 11",
-                  "a(11) = 55 is not below the pivot 50: right moves down to 10",
-                  "a(10) = 50 is not below the pivot 50: right moves down to 9",
-                  "a(9) = 80 is not below the pivot 50: right moves down to 8",
-                  "a(8) = 70 is not below the pivot 50: right moves down to 7",
-                  "a(7) = 50 is not below the pivot 50: right moves down to 6",
-                  "a(6) = 10 is below the pivot 50: the right scan stops at 6",
-                  "left, at 2, is not past right, at 6: a(2) = 60 and a(6) = 10 are exchanged; left moves on "
-                  "to 3 and right to 5",
-              }));
+    EXPECT_EQ(
+        said,
+        (std::vector<std::string>{
+            "a(2) = 60 is not below the pivot 50: the left scan stops at 2",
+            "the pass's numbers are written: 2 60 15 95 50",
+            "a(15) = 95 is not below the pivot 50: right moves down to 14",
+            "a(14) = 85 is not below the pivot 50: right moves down to 13",
+            "a(13) = 75 is not below the pivot 50: right moves down to 12",
+            "a(12) = 65 is not below the pivot 50: right moves down to 11",
+            "a(11) = 55 is not below the pivot 50: right moves down to 10",
+            "a(10) = 50 is not below the pivot 50: right moves down to 9",
+            "a(9) = 80 is not below the pivot 50: right moves down to 8",
+            "a(8) = 70 is not below the pivot 50: right moves down to 7",
+            "a(7) = 50 is not below the pivot 50: right moves down to 6",
+            "a(6) = 10 is below the pivot 50: the right scan stops at 6",
+            std::string("left, at 2, is not past right, at 6: a(2) = 60 and a(6) = 10 are exchanged; ") +
+                "left moves on to 3 and right to 5",
+        }));
     EXPECT_EQ(parts, "2344444444446");
 
     // The scans cross in the left scan: the right scan does not run, and the
