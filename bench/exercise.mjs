@@ -38,7 +38,7 @@ for (const [width, height] of [[1280, 800], [390, 844]]) {
     for (let step = 0; step < last; ++step) {
       const row = document.querySelector('tr.step.current');
       for (const asked of ['left', 'right', 'exchange']) {
-        const key = row.querySelector('template.exercise')?.content.querySelector(`[data-key="${asked}"]`);
+        const key = document.querySelector(`section.answerkey li[data-step="${row.dataset.step}"] [data-key="${asked}"]`);
         if (!key || !row.querySelector('.quiz form.ask')) {
           break;
         }

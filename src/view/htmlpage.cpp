@@ -80,23 +80,28 @@ std::string mistaken(std::string_view asked, const mistakenanswer& wrong, const 
 }
 
 // The exercise on a pass, inert until the step mode asks it: the questions,
-// the right answers with their reasons, and the mistake behind each wrong
-// answer that one gives.
+// and the mistake behind each wrong answer that one gives. The right answers
+// are the answer key's.
 std::string exercise(const lessonrow& r) {
     const passexercise key = exercisefor(*r.split, *r.pass, r.passnumber);
-    std::string content =
-        question("left", leftquestion(r)) + answer("left", number(key.leftstop), leftanswer(r));
+    std::string content = question("left", leftquestion(r));
     for (const mistakenanswer& wrong : key.leftmistakes) {
         content += mistaken("left", wrong, *r.pass);
     }
-    content += question("right", rightquestion(r)) +
-               answer("right", key.rightruns ? number(key.rightstop) : "none", rightanswer(r));
+    content += question("right", rightquestion(r));
     for (const mistakenanswer& wrong : key.rightmistakes) {
         content += mistaken("right", wrong, *r.pass);
     }
-    content += question("exchange", exchangequestion(r)) +
-               answer("exchange", key.exchanges ? "yes" : "no", exchangeanswer(r));
+    content += question("exchange", exchangequestion(r));
     return tag("template", attribute("class", "exercise"), content);
+}
+
+// The answers to a pass's questions, as the answer key lists them.
+std::string passanswers(const lessonrow& r) {
+    const passexercise key = exercisefor(*r.split, *r.pass, r.passnumber);
+    return answer("left", number(key.leftstop), leftanswer(r)) +
+           answer("right", key.rightruns ? number(key.rightstop) : "none", rightanswer(r)) +
+           answer("exchange", key.exchanges ? "yes" : "no", exchangeanswer(r));
 }
 
 // departs: the checked trace departs in this row's lines.
@@ -145,8 +150,10 @@ std::string predictrow(const lessonrow& r) {
         " " + attribute("data-pivot", number(split.pivot)) + " " +
         attribute("data-land", number(split.splitIndex)) + " " + attribute("data-why", predictreason(split)) +
         " " + attribute("data-outline", r.outline);
+    // On paper the prompt is a blank to fill; its answer is in the answer key.
+    const std::string blank = tag("p", attribute("class", "blank"), escape(predictblank(split)));
     return tag("tr", attributes,
-               tag("td", attribute("colspan", number(columncount)), tag("details", "", details)));
+               tag("td", attribute("colspan", number(columncount)), tag("details", "", details) + blank));
 }
 
 std::string headingrow(const lessonrow& prompt) {
@@ -238,14 +245,41 @@ std::string table(const observedrun& run, std::optional<int> departsat) {
     return tag("div", attribute("class", "tablebox"), tag("table", attributes, rows));
 }
 
-}  // namespace
-
-std::string pagestyle() {
-    return colours(&swatch::light) + "\n@media (prefers-color-scheme: dark) { " + colours(&swatch::dark) +
-           " }\n" + std::string(pagestylesheet);
+// The answers to every prediction and every question of the exercise, by
+// step: printed on a page of its own after a worksheet, and the step
+// mode's key to the exercise. Screens do without it: the rows say it all.
+std::string answerkey(const observedrun& run) {
+    std::string splits;
+    std::string passes;
+    std::string heading;
+    int prompt = 0;
+    for (const lessonrow& r : lessonrows(run)) {
+        switch (r.kind) {
+            case rowkind::predict:
+                prompt = r.step;
+                heading = escape(stepname(r)) + ": " + escape(predictanswer(*r.split));
+                passes.clear();
+                break;
+            case rowkind::pass:
+                passes += tag("li", attribute("data-step", number(r.step)),
+                              tag("p", "", escape(stepname(r))) + passanswers(r));
+                break;
+            case rowkind::result:
+                splits += tag("li", attribute("data-step", number(prompt)),
+                              tag("p", "", heading) + tag("ul", "", passes));
+                break;
+            case rowkind::initial:
+            case rowkind::sorted:
+                break;
+        }
+    }
+    return tag("section",
+               attribute("class", "answerkey") + " " + attribute("aria-labelledby", "answerkey-title"),
+               tag("h2", attribute("id", "answerkey-title"), escape(answerkeytitle)) +
+                   tag("p", "", escape(answerkeyintro)) + tag("ol", "", splits));
 }
 
-std::string pagecontent(const observedrun& run, std::optional<int> departsat) {
+std::string lesson(const observedrun& run, std::optional<int> departsat) {
     std::string content = tag("h1", "", escape(pagetitle(run)));
     content += tag("p", attribute("class", "intro"), escape(introduction));
     content += legend();
@@ -255,6 +289,17 @@ std::string pagecontent(const observedrun& run, std::optional<int> departsat) {
                    tag("p", attribute("class", "keys"), escape(stepkeys)));
     content += tag("template", attribute("class", "mistakekinds"), mistakekinds());
     return content;
+}
+
+}  // namespace
+
+std::string pagestyle() {
+    return colours(&swatch::light) + "\n@media (prefers-color-scheme: dark) { " + colours(&swatch::dark) +
+           " }\n" + std::string(pagestylesheet);
+}
+
+std::string pagecontent(const observedrun& run, std::optional<int> departsat) {
+    return lesson(run, departsat) + answerkey(run);
 }
 
 std::string runtext(const observedrun& run) {
@@ -279,7 +324,7 @@ std::string htmlpage(const observedrun& run, std::string_view before, std::optio
     head += tag("style", "", pagestyle());
     // The script goes in as it is: the policy allows it by the hash of exactly these bytes.
     const std::string body =
-        tag("main", "", std::string(before) + pagecontent(run, departsat) + runtext(run)) +
+        tag("main", "", std::string(before) + lesson(run, departsat) + runtext(run) + answerkey(run)) +
         tag("script", "", stepscript);
     return "<!DOCTYPE html>\n" +
            tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));

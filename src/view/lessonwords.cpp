@@ -276,6 +276,10 @@ std::string predictquestion(const splitstep& split) {
     return "Predict: where will the pivot " + number(split.pivot) + " land? Open for the answer.";
 }
 
+std::string predictblank(const splitstep& split) {
+    return "Predict: where will the pivot " + number(split.pivot) + " land? Position: ______";
+}
+
 std::string predictanswer(const splitstep& split) {
     const std::string pivot = number(split.pivot);
     const int below = split.splitIndex - split.first;
@@ -322,6 +326,11 @@ const std::string_view outlinelabel = "What the quick sort does";
 
 const std::string_view stepkeys =
     "keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End; digits and Enter answer";
+
+const std::string_view answerkeytitle = "Answer key";
+
+const std::string_view answerkeyintro =
+    "Where each pivot lands, and for each pass where its scans stop and whether it exchanges, by step.";
 
 const std::string_view substepssummary = "one comparison at a time";
 

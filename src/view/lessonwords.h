@@ -40,6 +40,8 @@ std::string rowsentence(const lessonrow& row);
 std::string predictquestion(const splitstep& split);
 std::string predictanswer(const splitstep& split);
 std::string predictreason(const splitstep& split);
+// The prompt on paper, a blank to fill.
+std::string predictblank(const splitstep& split);
 
 // A sub-step of a pass in a sentence: "a(3) = 93 is below the pivot 200:
 // left moves on to 4".
@@ -65,6 +67,9 @@ extern const std::string_view departsnote;
 extern const std::array<std::string_view, 9> outlineparts;
 // The step mode's line on its keys.
 extern const std::string_view stepkeys;
+// The answer key's heading and its line.
+extern const std::string_view answerkeytitle;
+extern const std::string_view answerkeyintro;
 // The fold over a pass's sub-steps.
 extern const std::string_view substepssummary;
 // The fold over the run's whole text.

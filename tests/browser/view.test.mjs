@@ -675,26 +675,50 @@ describe('every reader', () => {
     });
   }
 
-  test('printing and a page without scripts show every row and no controls', async () => {
-    for (const { name } of goldenRuns()) {
+  test('printed, the page is a worksheet with its answer key; without scripts every row and no controls', async () => {
+    for (const { name, trace } of goldenRuns()) {
+      const landings = [...readFileSync(trace, 'utf8').matchAll(/a\(splitIndex\) \n *(\d+)/g)].map((m) => m[1]);
       for (const opts of [{ media: 'print' }, { javaScriptEnabled: false }]) {
-        const s = await session(name, opts, '#step=3');
+        const s = await session(name, opts, '#step=3&mode=exercise');
         const seen = await s.page.evaluate(() => {
           const rows = [...document.querySelectorAll('table.run tr')];
+          const key = document.querySelector('section.answerkey');
+          const shown = (selector) => [...document.querySelectorAll(selector)].filter((n) => n.checkVisibility());
           return {
             hidden: rows.filter((row) => !row.checkVisibility()).length,
             rows: rows.length,
-            controls: [...document.querySelectorAll('.stepcontrols, .predictbox')].filter((n) => n.checkVisibility()).length,
-            prompts: [...document.querySelectorAll('tr.predict details')].filter((d) => d.checkVisibility() && !d.open).length,
+            controls: shown('.stepcontrols, .predictbox, .quiz, button, input, textarea, select, form').length,
+            folds: shown('table.run details summary').length,
+            prompts: shown('tr.predict details').filter((d) => !d.open).length,
+            blanks: shown('tr.predict .blank').map((p) => p.textContent),
             predicts: document.querySelectorAll('tr.predict').length,
+            passes: document.querySelectorAll('tr.pass').length,
             marked: document.querySelectorAll('tr.current').length,
+            key: key.checkVisibility(),
+            keypage: getComputedStyle(key).breakBefore,
+            keysplits: [...key.querySelectorAll(':scope > ol > li > p')].map((p) => p.textContent),
+            keypasses: key.querySelectorAll('ul > li').length,
           };
         });
         const how = opts.media ? 'print' : 'no scripts';
         assert.ok(seen.rows > 10);
         assert.equal(seen.hidden, 0, `${name}, ${how}: every row`);
         assert.equal(seen.controls, 0, `${name}, ${how}: no controls`);
-        assert.equal(seen.prompts, seen.predicts, `${name}, ${how}: each prompt a collapsed details`);
+        if (opts.media) {
+          // A blank to fill for each prediction, no fold that paper cannot open, the key on a page of its own.
+          assert.equal(seen.folds, 0, `${name}: nothing folded on paper`);
+          assert.equal(seen.blanks.length, seen.predicts);
+          assert.ok(seen.blanks.every((blank) => /^Predict: where will the pivot \d+ land\? Position: _+$/.test(blank)));
+          assert.equal(seen.key, true, `${name}: the answer key printed`);
+          assert.equal(seen.keypage, 'page');
+          assert.deepEqual(seen.keysplits.map((line) => line.match(/: At position (\d+):/)?.[1]), landings,
+            `${name}: the key's landings are the trace's`);
+          assert.equal(seen.keypasses, seen.passes);
+        } else {
+          assert.equal(seen.prompts, seen.predicts, `${name}, ${how}: each prompt a collapsed details`);
+          assert.equal(seen.blanks.length, 0);
+          assert.equal(seen.key, false, 'on screen the rows say what the key says');
+        }
         if (!opts.media) {
           assert.equal(seen.marked, 0);
           assert.equal(await s.page.locator('.stepcontrols').count(), 0);

@@ -596,9 +596,10 @@
   // The exercise: a record per pass of the answers given to its questions.
   const questions = ['left', 'right', 'exchange'];
 
+  // The right answer to a question on the pass at row, from the answer key.
   function keyof(row, asked) {
-    const template = row.querySelector('template.exercise');
-    return template ? template.content.querySelector('[data-key="' + asked + '"]') : null;
+    return document.querySelector('section.answerkey li[data-step="' + row.dataset.step + '"] [data-key="' +
+      asked + '"]');
   }
 
   function record(step) {
