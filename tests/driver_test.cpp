@@ -6,9 +6,11 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "capture.h"
 
@@ -101,6 +103,77 @@ TEST(ArrayFromSeed, DrawsEveryValueFromOneTo250Evenly) {
     }
     // 249 degrees of freedom: a mean of 249 and a spread of 22; 400 lies seven spreads out.
     EXPECT_LT(chisquare, 400.0);
+}
+// Each ready-made array has its shape, for every seed, and the same seed
+// gives the same array.
+TEST(ArrayOfShape, HasItsShapeForEverySeed) {
+    const auto values = [](const elementarray& a) {
+        std::vector<int> out;
+        std::transform(a.begin(), a.end(), std::back_inserter(out), [](element e) { return e.value(); });
+        return out;
+    };
+    const auto distinct = [](std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        return static_cast<int>(std::unique(v.begin(), v.end()) - v.begin());
+    };
+    for (std::uint64_t seed = 1; seed <= 500; ++seed) {
+        for (const arrayshapename& named : arrayshapes) {
+            SCOPED_TRACE(std::string(named.id) + " from seed " + std::to_string(seed));
+            elementarray a;
+            arrayofshape(a, named.shape, seed * 7919);
+            elementarray again;
+            arrayofshape(again, named.shape, seed * 7919);
+            EXPECT_EQ(a, again);
+            const std::vector<int> v = values(a);
+            switch (named.shape) {
+                case arrayshape::ascending:
+                    EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+                    break;
+                case arrayshape::descending:
+                    EXPECT_TRUE(std::is_sorted(v.rbegin(), v.rend()));
+                    break;
+                case arrayshape::allequal:
+                    EXPECT_EQ(distinct(v), 1);
+                    break;
+                case arrayshape::alternating:
+                    EXPECT_EQ(distinct(v), 2);
+                    for (std::size_t at = 2; at < v.size(); ++at) {
+                        EXPECT_EQ(v[at], v[at - 2]);
+                    }
+                    EXPECT_NE(v[0], v[1]);
+                    break;
+                case arrayshape::fewdistinct:
+                    EXPECT_EQ(distinct(v), 3);
+                    break;
+                case arrayshape::firstlargest:
+                    EXPECT_EQ(v.front(), *std::max_element(v.begin(), v.end()));
+                    break;
+                case arrayshape::firstsmallest:
+                    EXPECT_EQ(v.front(), *std::min_element(v.begin(), v.end()));
+                    break;
+            }
+        }
+    }
+}
+
+// The shapes keep what was drawn where they can: the sorted ones hold the
+// drawn values, the first-largest and first-smallest ones exchange one pair.
+TEST(ArrayOfShape, ReordersTheDrawnValues) {
+    elementarray drawn;
+    arrayfromseed(drawn, 20261215);
+    std::vector<int> sorted;
+    std::transform(drawn.begin(), drawn.end(), std::back_inserter(sorted),
+                   [](element e) { return e.value(); });
+    std::sort(sorted.begin(), sorted.end());
+    for (const arrayshape shape : {arrayshape::ascending, arrayshape::descending, arrayshape::firstlargest,
+                                   arrayshape::firstsmallest}) {
+        elementarray a;
+        arrayofshape(a, shape, 20261215);
+        std::vector<int> held;
+        std::transform(a.begin(), a.end(), std::back_inserter(held), [](element e) { return e.value(); });
+        std::sort(held.begin(), held.end());
+        EXPECT_EQ(held, sorted);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -46,6 +47,59 @@ void arrayfromseed(elementarray& a, std::uint64_t seed) {
             draw = myvalues();
         }
         a[position] = element(element::lowest + static_cast<int>(draw % span));
+    }
+}
+
+void arrayofshape(elementarray& a, arrayshape shape, std::uint64_t seed) {
+    elementarray drawn;
+    arrayfromseed(drawn, seed);
+    std::array<element, elementarray::size> values{};
+    std::copy(drawn.begin(), drawn.end(), values.begin());
+    // A value other than the given one, made from it, for shapes that need two.
+    const auto other = [](element value) { return element(value.value() % element::highest + 1); };
+    switch (shape) {
+        case arrayshape::ascending:
+            std::sort(values.begin(), values.end());
+            break;
+        case arrayshape::descending:
+            std::sort(values.begin(), values.end(), [](element x, element y) { return y < x; });
+            break;
+        case arrayshape::allequal:
+            values.fill(values[0]);
+            break;
+        case arrayshape::alternating: {
+            const element one = values[0];
+            const element two = values[1] == one ? other(one) : values[1];
+            for (std::size_t at = 0; at < values.size(); ++at) {
+                values.at(at) = at % 2 == 0 ? one : two;
+            }
+            break;
+        }
+        case arrayshape::fewdistinct: {
+            // Three values; each position takes one of them by its own draw,
+            // and positions 4 to 6 show each of them once.
+            std::array<element, 3> three{values[0], values[1], values[2]};
+            while (three[1] == three[0]) {
+                three[1] = other(three[1]);
+            }
+            while (three[2] == three[0] || three[2] == three[1]) {
+                three[2] = other(three[2]);
+            }
+            for (element& value : values) {
+                value = three.at(static_cast<std::size_t>(value.value() % 3));
+            }
+            std::copy(three.begin(), three.end(), values.begin() + 3);
+            break;
+        }
+        case arrayshape::firstlargest:
+            std::iter_swap(values.begin(), std::max_element(values.begin(), values.end()));
+            break;
+        case arrayshape::firstsmallest:
+            std::iter_swap(values.begin(), std::min_element(values.begin(), values.end()));
+            break;
+    }
+    for (int position = elementarray::first; position <= elementarray::last; ++position) {
+        a[position] = values.at(static_cast<std::size_t>(position - elementarray::first));
     }
 }
 
