@@ -98,10 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         badvalues{"Fraction", "2.5 2 3 4 5 6 7 8 9 10 11 12 13 14 15",
                   "value 1 is not a whole number: \"2.5\""},
         badvalues{"OutOfRange", "200,17,300,5,250,61,17,140,8,199,33,76,120,2,45",
-                  "value 3 is outside 1 to 250: 300"},
-        badvalues{"Zero", fourteen + ",0", "value 15 is outside 1 to 250: 0"},
-        badvalues{"Negative", "9 -5", "value 2 is outside 1 to 250: -5"},
-        badvalues{"Huge", "99999999999999999999", "value 1 is outside 1 to 250: 99999999999999999999"},
+                  "the 3rd value, 300, is not a whole number from 1 to 250"},
+        badvalues{"Zero", fourteen + ",0", "the 15th value, 0, is not a whole number from 1 to 250"},
+        badvalues{"Negative", "9 -5", "the 2nd value, -5, is not a whole number from 1 to 250"},
+        badvalues{"Huge", "99999999999999999999",
+                  "the 1st value, 99999999999999999999, is not a whole number from 1 to 250"},
         badvalues{"ControlCharactersShownSafely", "1,\x1b[2J", "value 2 is not a whole number: \"?[2J\""},
         badvalues{"LongValueCut", std::string(40, 'x'),
                   "value 1 is not a whole number: \"" + std::string(20, 'x') + "...\""},
@@ -283,7 +284,7 @@ TEST(WebCalls, ShowValuesSeedsAndChecks) {
     EXPECT_EQ(sorttrace_values(), drawn);
 
     EXPECT_EQ(sorttrace_showvalues("1,2,300"), 0);
-    EXPECT_STREQ(sorttrace_message(), "value 3 is outside 1 to 250: 300");
+    EXPECT_STREQ(sorttrace_message(), "the 3rd value, 300, is not a whole number from 1 to 250");
     EXPECT_EQ(sorttrace_values(), drawn);
 
     const std::string run = golden("descending.txt");
