@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "capture.h"
+#include "digest.h"
 #include "goldenruns.h"
 #include "html.h"
 #include "htmlpage.h"
@@ -266,15 +267,22 @@ TEST(Page, NumbersEveryStepInPageOrderWithThePromptBeforeItsPasses) {
     EXPECT_NE(page.find(R"(<tr class="step result" data-step="3" data-outline="7 8 9">)"), std::string::npos);
 }
 
-TEST(Page, IsSelfContainedAndAllowsOnlyItsOwnScript) {
+TEST(Page, IsSelfContainedAndAllowsOnlyItsOwnStyleAndScript) {
     const checkresult result = checkrun(golden("pivotlargest.txt"));
     ASSERT_EQ(result.outcome, verdict::same);
     const std::string page = htmlpage(result.run);
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0U);
     EXPECT_NE(page.find("<title>Quick sort of 200 17 93 5 250 61 17 140 8 199 33 76 120 2 45</title>"),
               std::string::npos);
-    EXPECT_NE(page.find("content=\"default-src 'none'; style-src 'unsafe-inline'; script-src 'sha256-" +
-                        std::string(stepscripthash) + "'; base-uri 'none'; form-action 'none'\""),
+    // One style element, the stylesheet exactly, allowed by the hash of its bytes; no style attribute.
+    std::size_t offset = 0;
+    const std::string style = between(page, "<style>", "</style>", offset);
+    EXPECT_EQ(style, pagestyle());
+    EXPECT_EQ(page.find("<style", offset), std::string::npos);
+    EXPECT_EQ(page.find("style="), std::string::npos);
+    EXPECT_NE(page.find("content=\"default-src 'none'; style-src 'sha256-" + base64sha256(style) +
+                        "'; script-src 'sha256-" + std::string(stepscripthash) +
+                        "'; base-uri 'none'; form-action 'none'\""),
               std::string::npos);
     EXPECT_EQ(stepscripthash.size(), 44U);  // 32 bytes in base64
     // One script, exactly the bytes the hash was taken of.
@@ -296,7 +304,7 @@ TEST(Page, HoldsTheRunsWholeTextAfterTheTableInAFoldThatStandsOpen) {
     const std::string page = htmlpage(result.run);
     const std::string fold =
         "<details class=\"runtext\" open><summary id=\"runtext-name\">The run&#39;s whole text</summary>\n"
-        "<pre id=\"trace\" tabindex=\"0\" aria-labelledby=\"runtext-name\">\n";
+        "<pre id=\"trace\" tabindex=\"0\" role=\"region\" aria-labelledby=\"runtext-name\">\n";
     std::size_t offset = page.find(fold);
     ASSERT_NE(offset, std::string::npos);
     EXPECT_GT(offset, page.find("</table>"));
