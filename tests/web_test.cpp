@@ -323,7 +323,6 @@ TEST(WebCalls, ShowValuesSeedsAndChecks) {
     EXPECT_STREQ(sorttrace_message(), "the input is binary data: a NUL byte at line 2, column 10");
     EXPECT_STREQ(sorttrace_title(), "Quick sort of 150 140 130 120 110 100 90 80 70 60 50 40 30 20 10");
     EXPECT_NE(std::string_view(sorttrace_fragment()).find("<table"), std::string_view::npos);
-    EXPECT_NE(std::string_view(sorttrace_style()).find(".settled"), std::string_view::npos);
 
     // The page hands the checker at most the limit and one byte: enough for it to refuse a larger input.
     EXPECT_EQ(sorttrace_sizelimit(), 1048576U);

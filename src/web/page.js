@@ -177,9 +177,6 @@ const sorttracepage = (() => {
   }
 
   function start() {
-    const style = document.createElement('style');
-    style.textContent = text(Module._sorttrace_style);
-    document.head.append(style);
     sizelimit = Module._sorttrace_sizelimit();
     Module._sorttrace_start();
     followaddress(address.read());

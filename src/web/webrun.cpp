@@ -172,8 +172,4 @@ const char* sorttrace_fragment() {
 const char* sorttrace_runtext() {
     return current().runtext().c_str();
 }
-const char* sorttrace_style() {
-    static const std::string style = sorttrace::pagestyle();
-    return style.c_str();
-}
 }

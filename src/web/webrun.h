@@ -105,8 +105,6 @@ const char* sorttrace_title();
 const char* sorttrace_text();
 const char* sorttrace_fragment();
 const char* sorttrace_runtext();
-// The view page's stylesheet, the same for every run.
-const char* sorttrace_style();
 }
 
 #endif

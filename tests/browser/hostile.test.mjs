@@ -1,6 +1,6 @@
 // The web edition, build-web/sorttrace.html, against hostile input: an opened
 // file that cannot be read or is far too large, a paste far over what the
-// checker takes, and a NUL in the values.
+// checker takes, a NUL in the values, and style that another hand adds.
 // Run: SORTTRACE_WEB=build-web/sorttrace.html node --test hostile.test.mjs
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,6 +10,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
+import { foreignstyle } from './lib.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webpage = pathToFileURL(resolve(process.env.SORTTRACE_WEB ?? 'build-web/sorttrace.html')).href;
@@ -196,6 +197,21 @@ test('a NUL in the address or in the values field is refused, not taken as the e
   await page.press('#values', 'Enter');
   assert.deepEqual(await standing(page), { check: '', values: message, trace: pivotlargest, explained: false });
   assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('style added by script does not apply; the page\'s own two style sheets do', async () => {
+  const { context, page, problems } = await open();
+  const { before, after, refused } = await foreignstyle(page);
+  assert.deepEqual(after, before);
+  assert.deepEqual(refused, ['style-src-elem', 'style-src-attr', 'style-src-attr']);
+  assert.equal(problems.length, 3, 'the browser says what it refused');
+  assert.ok(problems.every((problem) => /inline style.*Content Security Policy/.test(problem)), problems.join('\n'));
+  // The shell's rules, and the view's, with a mark's colour from its swatch.
+  assert.deepEqual(await page.evaluate(() => [
+    getComputedStyle(document.querySelector('.tool')).maxWidth,
+    getComputedStyle(document.querySelector('.legend .cell.pivot')).backgroundColor,
+  ]), ['960px', 'rgb(230, 159, 0)']);
   await context.close();
 });
 
