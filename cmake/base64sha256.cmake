@@ -1,7 +1,20 @@
 # sorttrace_base64_sha256(FILE OUTVAR): the file's SHA-256 digest in base64, as a
-# Content-Security-Policy names an inline script ('sha256-...').
+# Content-Security-Policy names an inline script or style ('sha256-...').
+# sorttrace_base64_sha256_text(TEXT OUTVAR): the same for the bytes of a text.
 function(sorttrace_base64_sha256 file outvar)
   file(SHA256 "${file}" hex)
+  sorttrace_base64_of_hex("${hex}" encoded)
+  set(${outvar} "${encoded}" PARENT_SCOPE)
+endfunction()
+
+function(sorttrace_base64_sha256_text text outvar)
+  string(SHA256 hex "${text}")
+  sorttrace_base64_of_hex("${hex}" encoded)
+  set(${outvar} "${encoded}" PARENT_SCOPE)
+endfunction()
+
+# The base64 of the bytes that hex digits spell.
+function(sorttrace_base64_of_hex hex outvar)
   set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
   set(encoded "")
   string(LENGTH "${hex}" length)

@@ -170,21 +170,43 @@ std::vector<std::string> fifteen(int position, const std::string& value) {
     return values;
 }
 
+// Too many values, the last of them out of range: the first fault is that value's.
+std::vector<std::string> past(int count) {
+    std::vector<std::string> values(static_cast<std::size_t>(count), "9");
+    values.back() = "0";
+    return values;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BadInput,
     ::testing::Values(
         badinput{"NotANumber", fifteen(3, "abc"), "", "value 3 is not a whole number: \"abc\""},
         badinput{"Fraction", fifteen(1, "2.5"), "", "value 1 is not a whole number: \"2.5\""},
         badinput{"EmptyArgument", fifteen(15, ""), "", "value 15 is not a whole number: \"\""},
-        badinput{"Zero", fifteen(7, "0"), "", "value 7 is outside 1 to 250: 0"},
-        badinput{"TooLarge", fifteen(15, "251"), "", "value 15 is outside 1 to 250: 251"},
-        badinput{"Negative", fifteen(2, "-5"), "", "value 2 is outside 1 to 250: -5"},
+        badinput{"Zero", fifteen(7, "0"), "", "the 7th value, 0, is not a whole number from 1 to 250"},
+        badinput{"TooLarge", fifteen(15, "251"), "",
+                 "the 15th value, 251, is not a whole number from 1 to 250"},
+        badinput{"Negative", fifteen(2, "-5"), "", "the 2nd value, -5, is not a whole number from 1 to 250"},
         badinput{"Huge", fifteen(9, "99999999999999999999"), "",
-                 "value 9 is outside 1 to 250: 99999999999999999999"},
+                 "the 9th value, 99999999999999999999, is not a whole number from 1 to 250"},
         badinput{"ControlCharactersShownSafely", fifteen(4, "\x1b[2J"), "",
                  "value 4 is not a whole number: \"?[2J\""},
         badinput{"LongValueCut", fifteen(5, std::string(40, 'x')), "",
                  "value 5 is not a whole number: \"" + std::string(20, 'x') + "...\""},
+        // The value's number in order as an English ordinal, counted past 15 too.
+        badinput{"EleventhValue", fifteen(11, "0"), "",
+                 "the 11th value, 0, is not a whole number from 1 to 250"},
+        badinput{"TwelfthValue", fifteen(12, "0"), "",
+                 "the 12th value, 0, is not a whole number from 1 to 250"},
+        badinput{"ThirteenthValue", fifteen(13, "0"), "",
+                 "the 13th value, 0, is not a whole number from 1 to 250"},
+        badinput{"TwentyFirstValue", past(21), "", "the 21st value, 0, is not a whole number from 1 to 250"},
+        badinput{"TwentySecondValue", past(22), "", "the 22nd value, 0, is not a whole number from 1 to 250"},
+        badinput{"TwentyThirdValue", past(23), "", "the 23rd value, 0, is not a whole number from 1 to 250"},
+        badinput{"HundredAndEleventhValue", past(111), "",
+                 "the 111th value, 0, is not a whole number from 1 to 250"},
+        badinput{"HundredAndTwelfthValue", past(112), "",
+                 "the 112th value, 0, is not a whole number from 1 to 250"},
         badinput{"FourteenArguments", std::vector<std::string>(14, "9"), "", "expected 15 values, got 14"},
         badinput{"SixteenArguments", std::vector<std::string>(16, "9"), "", "expected 15 values, got 16"},
         badinput{"FirstFaultWins", {"1", "x", "300"}, "", "value 2 is not a whole number: \"x\""},
@@ -193,13 +215,19 @@ INSTANTIATE_TEST_SUITE_P(
         badinput{"ShortLine", {}, "   12   13\n", "expected 15 values, got 2"},
         badinput{"WordInLine", {}, " testing quick sort \n", "value 1 is not a whole number: \"testing\""},
         badinput{"OverlongInput", {}, std::string(5000, ' '), "standard input holds more than 4096 bytes"},
+        // A NUL is a byte of the value it stands in, not the end of the input.
+        badinput{"NulInTheInput",
+                 {},
+                 "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15" + std::string(1, '\0') + " 999 abc\n",
+                 "value 15 is not a whole number: \"15?\""},
         // Options stand alone; among values, or after a first --, they are values.
         badinput{"HelpAmongValues", fifteen(1, "--help"), "", "value 1 is not a whole number: \"--help\""},
         badinput{"HelpAfterDashDash", afterdashdash({"--help"}), "",
                  "value 1 is not a whole number: \"--help\""},
         badinput{"VersionAfterDashDash", afterdashdash({"--version"}), "",
                  "value 1 is not a whole number: \"--version\""},
-        badinput{"NegativeAfterDashDash", afterdashdash({"-5"}), "", "value 1 is outside 1 to 250: -5"},
+        badinput{"NegativeAfterDashDash", afterdashdash({"-5"}), "",
+                 "the 1st value, -5, is not a whole number from 1 to 250"},
         badinput{"ShortOptionAmongValuesAfterDashDash", afterdashdash(fifteen(4, "-h")), "",
                  "value 4 is not a whole number: \"-h\""},
         badinput{"SecondDashDash", afterdashdash({"--"}), "", "value 1 is not a whole number: \"--\""},
@@ -268,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
         linefault{"ShortLine", "   12   13\n", "expected 15 values, got 2"},
         linefault{"SixteenValues", fifteenvalues + "\n7", "expected 15 values, got 16"},
         linefault{"Title", " testing quick sort \n", "value 1 is not a whole number: \"testing\""},
-        linefault{"OutOfRange", "88\t17 300 " + fifteenvalues, "value 3 is outside 1 to 250: 300"},
+        linefault{"OutOfRange", "88\t17 300 " + fifteenvalues,
+                  "the 3rd value, 300, is not a whole number from 1 to 250"},
         linefault{"CommaSeparated", "88, 17", "value 1 is not a whole number: \"88,\""},
         linefault{"FirstFaultWins", "1 x 300", "value 2 is not a whole number: \"x\""},
         linefault{"WideDigitsInTheLine", "88 17 \uFF12\uFF10\uFF10 " + fifteenvalues,

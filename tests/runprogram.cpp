@@ -38,7 +38,8 @@ outcome runprogram(const std::string& path, const std::vector<std::string>& argu
         ADD_FAILURE() << "no temporary files";
         return {};
     }
-    (void)std::fputs(input.c_str(), in.get());
+    // Every byte of the input, NUL bytes too.
+    (void)std::fwrite(input.data(), 1, input.size(), in.get());
     (void)std::fflush(in.get());
     std::rewind(in.get());
     int pipeends[2] = {-1, -1};

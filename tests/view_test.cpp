@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "capture.h"
+#include "digest.h"
 #include "goldenruns.h"
 #include "html.h"
 #include "htmlpage.h"
@@ -152,16 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
             "split of 1..15, pivot 100",
             "pass 2",
             "pass 2: 100P 50R 200L 110 120 130 140 150 160 170 180 190 210 220 230 |  | 3 200 2 50 100 | "
-            "left stands at 3, already past right at 2: the exchange's step put it there; right stays at 2: "
-            "the scans have already crossed, so the pass ends"},
+            "left stands at 3, already past right at 2: after the last exchange left moved on to 3 and right "
+            "to 2; right stays at 2: the scans have already crossed, so the pass ends, and the pivot 100 at "
+            "1 "
+            "is exchanged with a(2) = 50, the element at right"},
         situation{
             "LeftDoesNotMoveAndRightStaysBelowThePivot",
             {10, 100, 150, 120, 130, 140, 160, 170, 180, 190, 200, 210, 220, 230, 50},
             "split of 2..15, pivot 100",
             "pass 1",
             "pass 1: 10✓∙ 100P 150L⇄ 120 130 140 160 170 180 190 200 210 220 230 50R⇤⇄ |  | 3 150 15 50 "
-            "100 | left stays at 3: 150 is not below 100; right stays at 15: 50 is below 100; they are "
-            "exchanged; left moves on to 4 and right to 14"},
+            "100 | left stays at 3: 150 is not below 100; right stays at 15: 50 is below 100; a(3) = 150 and "
+            "a(15) = 50 are exchanged; left moves on to 4 and right to 14"},
         situation{
             "LeftMovesAndStopsRightMovesPastLeft",
             {100, 20, 30, 40, 200, 110, 120, 130, 140, 150, 160, 170, 180, 190, 210},
@@ -169,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
             "pass 1",
             "pass 1: 100P 20→ 30→ 40→⇤ 200L← 110← 120← 130← 140← 150← 160← 170← 180← 190← 210R← |  | 5 "
             "200 15 210 100 | left moves up from 2 to 5: 200 is not below 100; right moves down from 15 "
-            "past left to 4: the scans have crossed, so the pass ends"},
+            "past left to 4: the scans have crossed, so the pass ends, and the pivot 100 at 1 is exchanged "
+            "with a(4) = 40, the element at right"},
         situation{
             "LeftMovesPastRightWithinTheRange",
             {100, 200, 20, 30, 40, 50, 60, 70, 80, 90, 15, 25, 35, 45, 150},
@@ -177,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
             "pass 2",
             "pass 2: 100P 45 20→ 30→ 40→ 50→ 60→ 70→ 80→ 90→ 15→ 25→ 35→R 200L 150 |  | 14 200 13 35 100 "
             "| left moves up from 3 past right to 14: the elements it passes are below 100; right stays at "
-            "13: the scans have already crossed, so the pass ends"},
+            "13: the scans have already crossed, so the pass ends, and the pivot 100 at 1 is exchanged with "
+            "a(13) = 35, the element at right"},
         situation{
             "LeftMovesPastTheEndOfTheRange",
             {240, 100, 20, 30, 40, 50, 60, 70, 80, 90, 110, 120, 130, 140, 250},
@@ -186,15 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
             "pass 1: 140P 100→ 20→ 30→ 40→ 50→ 60→ 70→ 80→ 90→ 110→ 120→ 130→R 240L✓∙ 250✓∙ |  | 14 0 "
             "13 130 140 | left moves up from 2 past the end of the range to 14, where the range has no "
             "element: the trace shows 0 for it; right stays at 13: the scans have already crossed, so the "
-            "pass ends"},
+            "pass ends, and the pivot 140 at 1 is exchanged with a(13) = 130, the element at right"},
         situation{
             "RightStaysAfterALeftScanThatMoved",
             {100, 200, 20, 30, 40, 150, 110, 120, 130, 140, 160, 170, 180, 90, 10},
             "split of 1..15, pivot 100",
             "pass 2",
             "pass 2: 100P 10 20→ 30→ 40→ 150L⇄ 110 120 130 140 160 170 180 90R⇤⇄ 200 |  | 6 150 14 90 100 "
-            "| left moves up from 3 to 6: 150 is not below 100; right stays at 14: 90 is below 100; they "
-            "are exchanged; left moves on to 7 and right to 13"},
+            "| left moves up from 3 to 6: 150 is not below 100; right stays at 14: 90 is below 100; a(6) = "
+            "150 and a(14) = 90 are exchanged; left moves on to 7 and right to 13"},
         situation{
             "RightMovesDownAndStopsAtASmallerElement",
             {5, 100, 200, 110, 120, 130, 50, 140, 150, 160, 170, 180, 190, 210, 220},
@@ -202,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
             "pass 1",
             "pass 1: 5✓∙ 100P 200L⇄ 110 120 130 50⇤⇄ 140← 150← 160← 170← 180← 190← 210← 220R← |  | 3 200 "
             "15 220 100 | left stays at 3: 200 is not below 100; right moves down from 15 to 7: 50 is below "
-            "100; they are exchanged; left moves on to 4 and right to 6"},
+            "100; a(3) = 200 and a(7) = 50 are exchanged; left moves on to 4 and right to 6"},
         situation{
             "RightRunsDownToThePivot",
             {10, 100, 200, 20, 30, 40, 50, 60, 70, 80, 90, 15, 25, 35, 45},
@@ -210,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
             "pass 1",
             "pass 1: 10P⇤ 100L← 200← 20← 30← 40← 50← 60← 70← 80← 90← 15← 25← 35← 45R← |  | 2 100 15 45 "
             "10 | left stays at 2: 100 is not below 10; right moves down from 15 past left to 1: the scans "
-            "have crossed, so the pass ends"}),
+            "have crossed, so the pass ends, and the pivot 10 stays at 1: right has come down to the pivot "
+            "itself"}),
     [](const ::testing::TestParamInfo<situation>& param) { return std::string(param.param.name); });
 
 // A result that leaves a part of one position settles it in that same row.
@@ -220,8 +226,8 @@ TEST(Page, SettlesAPartOfOnePositionInTheResultThatMakesIt) {
     EXPECT_EQ(
         pagerow(rows, "split of 1..15, pivot 240", "result"),
         "result: 140⇄ 100 20 30 40 50 60 70 80 90 110 120 130 240P⇄✓ 250✓ |  | 14 240 | 240 is in its final "
-        "place, position 14, exchanged with the 140 that stood there; position 15 is a part of one "
-        "position, so it is settled too");
+        "place, position 14, exchanged with the 140 that stood there; position 15 is alone in its part, so "
+        "its element 250 is already in its final place");
 }
 
 // The step numbers of the rows in page order, "-" for a row without one.
@@ -266,15 +272,22 @@ TEST(Page, NumbersEveryStepInPageOrderWithThePromptBeforeItsPasses) {
     EXPECT_NE(page.find(R"(<tr class="step result" data-step="3" data-outline="7 8 9">)"), std::string::npos);
 }
 
-TEST(Page, IsSelfContainedAndAllowsOnlyItsOwnScript) {
+TEST(Page, IsSelfContainedAndAllowsOnlyItsOwnStyleAndScript) {
     const checkresult result = checkrun(golden("pivotlargest.txt"));
     ASSERT_EQ(result.outcome, verdict::same);
     const std::string page = htmlpage(result.run);
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0U);
     EXPECT_NE(page.find("<title>Quick sort of 200 17 93 5 250 61 17 140 8 199 33 76 120 2 45</title>"),
               std::string::npos);
-    EXPECT_NE(page.find("content=\"default-src 'none'; style-src 'unsafe-inline'; script-src 'sha256-" +
-                        std::string(stepscripthash) + "'; base-uri 'none'; form-action 'none'\""),
+    // One style element, the stylesheet exactly, allowed by the hash of its bytes; no style attribute.
+    std::size_t offset = 0;
+    const std::string style = between(page, "<style>", "</style>", offset);
+    EXPECT_EQ(style, pagestyle());
+    EXPECT_EQ(page.find("<style", offset), std::string::npos);
+    EXPECT_EQ(page.find("style="), std::string::npos);
+    EXPECT_NE(page.find("content=\"default-src 'none'; style-src 'sha256-" + base64sha256(style) +
+                        "'; script-src 'sha256-" + std::string(stepscripthash) +
+                        "'; base-uri 'none'; form-action 'none'\""),
               std::string::npos);
     EXPECT_EQ(stepscripthash.size(), 44U);  // 32 bytes in base64
     // One script, exactly the bytes the hash was taken of.
@@ -296,7 +309,7 @@ TEST(Page, HoldsTheRunsWholeTextAfterTheTableInAFoldThatStandsOpen) {
     const std::string page = htmlpage(result.run);
     const std::string fold =
         "<details class=\"runtext\" open><summary id=\"runtext-name\">The run&#39;s whole text</summary>\n"
-        "<pre id=\"trace\" tabindex=\"0\" aria-labelledby=\"runtext-name\">\n";
+        "<pre id=\"trace\" tabindex=\"0\" role=\"region\" aria-labelledby=\"runtext-name\">\n";
     std::size_t offset = page.find(fold);
     ASSERT_NE(offset, std::string::npos);
     EXPECT_GT(offset, page.find("</table>"));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the browser tests of the web edition: BUILD_WEB_DIR/sorttrace.html
 # (from the emcmake build) in headless Chromium, its runs compared with the
-# pages of BUILD_DIR/sorttrace-view (default: build). Installs the pinned test
+# pages of BUILD_DIR/sorttrace-view (default: build), and against hostile
+# input (hostile.test.mjs). Installs the pinned test
 # driver from tests/browser/package-lock.json when it is missing, and runs
 # without a network where the machine allows a namespace of its own.
 # Usage: tests/web-check.sh BUILD_WEB_DIR [BUILD_DIR]
@@ -20,5 +21,5 @@ isolate=()
 if unshare -n true 2>/dev/null; then
   isolate=(unshare -n)
 fi
-SORTTRACE_WEB=$page SORTTRACE_VIEW=$view "${isolate[@]}" node --test "$here/browser/web.test.mjs"
+SORTTRACE_WEB=$page SORTTRACE_VIEW=$view "${isolate[@]}" node --test "$here/browser/web.test.mjs" "$here/browser/hostile.test.mjs"
 echo "web checks passed: sorttrace.html, $size bytes"

@@ -98,10 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         badvalues{"Fraction", "2.5 2 3 4 5 6 7 8 9 10 11 12 13 14 15",
                   "value 1 is not a whole number: \"2.5\""},
         badvalues{"OutOfRange", "200,17,300,5,250,61,17,140,8,199,33,76,120,2,45",
-                  "value 3 is outside 1 to 250: 300"},
-        badvalues{"Zero", fourteen + ",0", "value 15 is outside 1 to 250: 0"},
-        badvalues{"Negative", "9 -5", "value 2 is outside 1 to 250: -5"},
-        badvalues{"Huge", "99999999999999999999", "value 1 is outside 1 to 250: 99999999999999999999"},
+                  "the 3rd value, 300, is not a whole number from 1 to 250"},
+        badvalues{"Zero", fourteen + ",0", "the 15th value, 0, is not a whole number from 1 to 250"},
+        badvalues{"Negative", "9 -5", "the 2nd value, -5, is not a whole number from 1 to 250"},
+        badvalues{"Huge", "99999999999999999999",
+                  "the 1st value, 99999999999999999999, is not a whole number from 1 to 250"},
         badvalues{"ControlCharactersShownSafely", "1,\x1b[2J", "value 2 is not a whole number: \"?[2J\""},
         badvalues{"LongValueCut", std::string(40, 'x'),
                   "value 1 is not a whole number: \"" + std::string(20, 'x') + "...\""},
@@ -109,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         badvalues{"Sixteen", fourteen + ",9,9", "expected 15 values, got 16"},
         badvalues{"SemicolonsDoNotSeparate", "1;2", "value 1 is not a whole number: \"1;2\""},
         badvalues{"Empty", "", "no values given: expected 15"},
-        badvalues{"OnlySeparators", " ,\t, ", "no values given: expected 15"}),
+        badvalues{"OnlySeparators", " ,\t, ", "no values given: expected 15"},
+        // A NUL is a byte of the value it stands in, as the replay reads it: it cuts nothing off.
+        badvalues{"NulInAValue", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15" + std::string(1, '\0') + ",999,abc",
+                  "value 15 is not a whole number: \"15?\""}),
     [](const ::testing::TestParamInfo<badvalues>& param) { return std::string(param.param.name); });
 
 TEST(WebRun, CheckerTakesAnExactRunAsTheRunShown) {
@@ -279,11 +283,21 @@ TEST(WebRun, ExplanationOfACrLfRunShowsNoLineEndCarriageReturns) {
 TEST(WebCalls, ShowValuesSeedsAndChecks) {
     sorttrace_start();
     const std::string drawn = sorttrace_values();
-    EXPECT_EQ(sorttrace_showvalues(drawn.c_str()), 1);
+    EXPECT_EQ(sorttrace_showvalues(drawn.data(), drawn.size()), 1);
     EXPECT_EQ(sorttrace_values(), drawn);
 
-    EXPECT_EQ(sorttrace_showvalues("1,2,300"), 0);
-    EXPECT_STREQ(sorttrace_message(), "value 3 is outside 1 to 250: 300");
+    // The values are the given bytes, a NUL among them, not a C string.
+    const std::string nul = "15,14,13,12,11,10,9,8,7,6,5,4,3,2,1" + std::string(1, '\0') + ",999";
+    EXPECT_EQ(sorttrace_showvalues(nul.data(), nul.size()), 0);
+    EXPECT_STREQ(sorttrace_message(), "value 15 is not a whole number: \"1?\"");
+    EXPECT_EQ(sorttrace_values(), drawn);
+    EXPECT_EQ(sorttrace_showvalues(nul.data(), nul.find('\0')), 1);
+    EXPECT_STREQ(sorttrace_values(), "15,14,13,12,11,10,9,8,7,6,5,4,3,2,1");
+    EXPECT_EQ(sorttrace_showvalues(drawn.data(), drawn.size()), 1);
+
+    const std::string bad = "1,2,300";
+    EXPECT_EQ(sorttrace_showvalues(bad.data(), bad.size()), 0);
+    EXPECT_STREQ(sorttrace_message(), "the 3rd value, 300, is not a whole number from 1 to 250");
     EXPECT_EQ(sorttrace_values(), drawn);
 
     const std::string run = golden("descending.txt");
@@ -309,7 +323,15 @@ TEST(WebCalls, ShowValuesSeedsAndChecks) {
     EXPECT_STREQ(sorttrace_message(), "the input is binary data: a NUL byte at line 2, column 10");
     EXPECT_STREQ(sorttrace_title(), "Quick sort of 150 140 130 120 110 100 90 80 70 60 50 40 30 20 10");
     EXPECT_NE(std::string_view(sorttrace_fragment()).find("<table"), std::string_view::npos);
-    EXPECT_NE(std::string_view(sorttrace_style()).find(".settled"), std::string_view::npos);
+
+    // The page hands the checker at most the limit and one byte: enough for it to refuse a larger input.
+    EXPECT_EQ(sorttrace_sizelimit(), 1048576U);
+    std::string padded = run;
+    padded.resize(sorttrace_sizelimit(), ' ');
+    EXPECT_EQ(sorttrace_check(padded.data(), padded.size()), 1);
+    padded += ' ';
+    EXPECT_EQ(sorttrace_check(padded.data(), padded.size()), 2);
+    EXPECT_STREQ(sorttrace_message(), "the input holds more than 1048576 bytes");
 
     sorttrace_showrandom();
     EXPECT_EQ(std::string_view(sorttrace_text()).rfind(" testing quick sort \n", 0), 0U);

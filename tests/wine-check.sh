@@ -84,7 +84,7 @@ status=0
 echo "$status" >"$work/full.status"
 expect full 1 $'\nsorttrace: output device error: No space left on device'
 run badinput "$windows/sorttrace-replay.exe" 1 2 300
-expect badinput 2 "sorttrace-replay: value 3 is outside 1 to 250: 300"
+expect badinput 2 "sorttrace-replay: the 3rd value, 300, is not a whole number from 1 to 250"
 [[ ! -s "$work/badinput.out" ]] || fail "badinput: wrote to standard output"
 
 rm -rf "$work"

@@ -35,6 +35,24 @@ std::size_t appendcodepoints(std::string_view shown, std::span<char> buffer, std
     return length;
 }
 
+// The English ordinal ending of number: "st" for 1st and 21st, "th" for 11th.
+const char* ordinalending(int number) {
+    const int lasttwo = number % 100;
+    if (lasttwo >= 11 && lasttwo <= 13) {
+        return "th";
+    }
+    switch (number % 10) {
+        case 1:
+            return "st";
+        case 2:
+            return "nd";
+        case 3:
+            return "rd";
+        default:
+            return "th";
+    }
+}
+
 }  // namespace
 
 void arrayinput::take(std::string_view text) {
@@ -86,8 +104,9 @@ std::string_view arrayinput::fault(faultbuffer& buffer) const {
                                     where_, shown, value.data());
             break;
         case problem::outofrange:
-            written = std::snprintf(buffer.data(), buffer.size(), "value %d is outside 1 to 250: %.*s",
-                                    where_, shown, value.data());
+            written = std::snprintf(buffer.data(), buffer.size(),
+                                    "the %d%s value, %.*s, is not a whole number from 1 to 250", where_,
+                                    ordinalending(where_), shown, value.data());
             break;
         case problem::none:
             written = count_ == 0

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "digest.h"
 #include "exercisekey.h"
 #include "html.h"
 #include "lessonrows.h"
@@ -306,22 +307,30 @@ std::string runtext(const observedrun& run) {
     // The parser drops a line end just after <pre>: this one, so that the text keeps all of its own.
     std::string text(1, '\n');
     text += escape(run.text);
-    return tag(
-        "details", attribute("class", "runtext") + " open",
-        tag("summary", attribute("id", "runtext-name"), escape(runtextsummary)) +
-            tag("pre",
-                attribute("id", "trace") + " tabindex=\"0\" " + attribute("aria-labelledby", "runtext-name"),
-                text));
+    // A region, so that the fold's summary may name it: a plain <pre> has no role that takes a name.
+    return tag("details", attribute("class", "runtext") + " open",
+               tag("summary", attribute("id", "runtext-name"), escape(runtextsummary)) +
+                   tag("pre",
+                       attribute("id", "trace") + " tabindex=\"0\" " + attribute("role", "region") + " " +
+                           attribute("aria-labelledby", "runtext-name"),
+                       text));
 }
 
 std::string htmlpage(const observedrun& run, std::string_view before, std::optional<int> departsat) {
+    // The policy allows the page's one style element and its one script by the
+    // hashes of their bytes, and nothing else: no style attribute, no style or
+    // script another hand adds. The style is the same for every page, so its
+    // hash is taken once.
+    static const std::string style = pagestyle();
+    static const std::string stylehash = base64sha256(style);
     std::string head = R"(<meta charset="utf-8">
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'; script-src 'sha256-)";
-    head.append(stepscripthash).append(R"('; base-uri 'none'; form-action 'none'">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'sha256-)";
+    head.append(stylehash).append("'; script-src 'sha256-").append(stepscripthash);
+    head.append(R"('; base-uri 'none'; form-action 'none'">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 )");
     head += tag("title", "", escape(pagetitle(run)));
-    head += tag("style", "", pagestyle());
+    head += tag("style", "", style);
     // The script goes in as it is: the policy allows it by the hash of exactly these bytes.
     const std::string body =
         tag("main", "", std::string(before) + lesson(run, departsat) + runtext(run) + answerkey(run)) +

@@ -13,8 +13,9 @@ std::string leftsentence(const splitstep& split, const passstep& pass) {
     const std::string from = number(pass.leftstart);
     const std::string to = number(pass.left);
     if (pass.leftstart > pass.right) {
+        // The last pass's exchange moved left up one place and right down one, past each other.
         return "left stands at " + to + ", already past right at " + number(pass.right) +
-               ": the exchange's step put it there";
+               ": after the last exchange left moved on to " + to + " and right to " + number(pass.right);
     }
     if (pass.left > split.last) {
         return "left moves up from " + from + " past the end of the range to " + to +
@@ -31,6 +32,23 @@ std::string leftsentence(const splitstep& split, const passstep& pass) {
     return "left moves up from " + from + " to " + to + ": " + stop;
 }
 
+// "a(4) = 120": a position of the pass's array and the element there.
+std::string positioned(const passstep& pass, int position) {
+    return "a(" + number(position) + ") = " + number(pass.state[position].value());
+}
+
+// What follows the last pass of a split: the pivot's exchange with the
+// element where right stopped, which is the pivot's final place.
+std::string pivotexchange(const splitstep& split, const passstep& pass) {
+    const std::string pivot = number(split.pivot);
+    if (pass.rightstop == split.first) {
+        return "the pivot " + pivot + " stays at " + number(split.first) +
+               ": right has come down to the pivot itself";
+    }
+    return "the pivot " + pivot + " at " + number(split.first) + " is exchanged with " +
+           positioned(pass, pass.rightstop) + ", the element at right";
+}
+
 // What the right scan did, and how the pass ends.
 std::string rightsentence(const splitstep& split, const passstep& pass) {
     const std::string pivot = number(split.pivot);
@@ -41,14 +59,16 @@ std::string rightsentence(const splitstep& split, const passstep& pass) {
         const std::string moved = pass.rightstop == pass.right
                                       ? "right stays at " + from
                                       : "right moves down from " + from + " to " + to;
-        return moved + ": " + stop + "; they are exchanged; left moves on to " + number(pass.left + 1) +
-               " and right to " + number(pass.rightstop - 1);
+        return moved + ": " + stop + "; " + positioned(pass, pass.left) + " and " +
+               positioned(pass, pass.rightstop) + " are exchanged; left moves on to " +
+               number(pass.left + 1) + " and right to " + number(pass.rightstop - 1);
     }
     if (pass.left > pass.right) {
-        return "right stays at " + from + ": the scans have already crossed, so the pass ends";
+        return "right stays at " + from + ": the scans have already crossed, so the pass ends, and " +
+               pivotexchange(split, pass);
     }
     return "right moves down from " + from + " past left to " + to +
-           ": the scans have crossed, so the pass ends";
+           ": the scans have crossed, so the pass ends, and " + pivotexchange(split, pass);
 }
 
 std::string elementat(const passstep& pass, int position) {
@@ -67,12 +87,16 @@ std::string resultsentence(const splitstep& split) {
     } else {
         say += ", where it stood";
     }
-    // The parts of one position this result makes need no split of their own.
+    // A part of one position this result makes needs no split of its own.
+    const auto alone = [&](int position) {
+        say += "; position " + number(position) + " is alone in its part, so its element " +
+               number(split.result[position].value()) + " is already in its final place";
+    };
     if (split.splitIndex - 1 == split.first) {
-        say += "; position " + number(split.first) + " is a part of one position, so it is settled too";
+        alone(split.first);
     }
     if (split.splitIndex + 1 == split.last) {
-        say += "; position " + number(split.last) + " is a part of one position, so it is settled too";
+        alone(split.last);
     }
     return say;
 }

@@ -1,10 +1,57 @@
-# Writes the browser page: the shell with its scripts inline, each allowed by
-# the page's Content-Security-Policy through the base64 SHA-256 of its bytes.
-# Run with -DSHELL=... -DSTEP=... -DGLUE=... -DMODULE=... -DOUTPUT=... -P assemble.cmake.
+# Writes the browser page: the shell with the view page's stylesheet and the
+# scripts inline, each style element and each script allowed by the page's
+# Content-Security-Policy through the base64 SHA-256 of its bytes.
+# Run with -DSHELL=... -DSTYLE=... -DSTEP=... -DGLUE=... -DMODULE=... -DOUTPUT=... -P assemble.cmake.
+# New policies: no @VAR@ references read in quoted arguments, where the
+# placeholders stand.
+cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/base64sha256.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/compactasset.cmake")
 
+# Fails when the text that goes inline into an element named name holds the
+# element's end, or "<!--", which changes how the browser reads on.
+function(sorttrace_check_inline file name)
+  file(READ "${file}" text)
+  string(TOLOWER "${text}" lower)
+  foreach(marker IN ITEMS "</${name}" "<!--")
+    string(FIND "${lower}" "${marker}" clash)
+    if(NOT clash EQUAL -1)
+      message(FATAL_ERROR "${file} holds \"${marker}\"")
+    endif()
+  endforeach()
+endfunction()
+
 file(READ "${SHELL}" page)
+foreach(placeholder IN ITEMS "@PAGESTYLE@" "@STYLEHASHES@" "@SCRIPTHASHES@" "@STEP@" "@GLUE@" "@MODULE@")
+  string(FIND "${page}" "${placeholder}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${SHELL} has no ${placeholder}")
+  endif()
+endforeach()
+
+sorttrace_check_inline("${STYLE}" style)
+file(READ "${STYLE}" stylesheet)
+string(REPLACE "@PAGESTYLE@" "${stylesheet}" page "${page}")
+
+# Every style element of the page: the shell's own and the view's.
+set(hashes "")
+set(rest "${page}")
+while(TRUE)
+  string(FIND "${rest}" "<style>" open)
+  if(open EQUAL -1)
+    break()
+  endif()
+  math(EXPR start "${open} + 7")
+  string(SUBSTRING "${rest}" ${start} -1 rest)
+  string(FIND "${rest}" "</style>" close)
+  string(SUBSTRING "${rest}" 0 ${close} style)
+  sorttrace_base64_sha256_text("${style}" hash)
+  string(APPEND hashes "'sha256-${hash}' ")
+  string(SUBSTRING "${rest}" ${close} -1 rest)
+endwhile()
+string(STRIP "${hashes}" hashes)
+string(REPLACE "@STYLEHASHES@" "${hashes}" page "${page}")
+
 set(hashes "")
 foreach(part IN ITEMS STEP GLUE MODULE)
   file(READ "${${part}}" script_${part})
@@ -13,27 +60,13 @@ foreach(part IN ITEMS STEP GLUE MODULE)
   if(NOT part STREQUAL "MODULE")
     sorttrace_compact_asset("${script_${part}}" script_${part})
   endif()
-  file(WRITE "${OUTPUT}.part" "${script_${part}}")
-  sorttrace_base64_sha256("${OUTPUT}.part" hash)
-  file(REMOVE "${OUTPUT}.part")
+  sorttrace_base64_sha256_text("${script_${part}}" hash)
   string(APPEND hashes "'sha256-${hash}' ")
 endforeach()
 string(REPLACE "@SCRIPTHASHES@" "${hashes}" page "${page}")
 foreach(part IN ITEMS STEP GLUE MODULE)
+  sorttrace_check_inline("${${part}}" script)
   set(script "${script_${part}}")
-  # An inline script ends at the first "</script", and "<!--" changes how
-  # the browser reads on; none of these may hold either.
-  string(TOLOWER "${script}" lower)
-  foreach(marker IN ITEMS "</script" "<!--")
-    string(FIND "${lower}" "${marker}" clash)
-    if(NOT clash EQUAL -1)
-      message(FATAL_ERROR "${${part}} holds \"${marker}\"")
-    endif()
-  endforeach()
-  string(FIND "${page}" "@${part}@" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${SHELL} has no @${part}@")
-  endif()
   string(REPLACE "@${part}@" "${script}" page "${page}")
 endforeach()
 file(WRITE "${OUTPUT}" "${page}")

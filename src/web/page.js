@@ -64,8 +64,10 @@ const sorttracepage = (() => {
     window.sorttracesteps.setup(run.querySelector('table.run'));
   }
 
+  // The values go as their bytes and length: a NUL among them is refused as
+  // the replay refuses it, not taken as their end.
   function showvalues(values) {
-    const shown = withbytes(new TextEncoder().encode(values + '\0'), (at) => Module._sorttrace_showvalues(at));
+    const shown = withbytes(new TextEncoder().encode(values), (at, length) => Module._sorttrace_showvalues(at, length));
     if (shown) {
       say('values-message', '');
     } else {
@@ -122,6 +124,47 @@ const sorttracepage = (() => {
     byid('explanation').replaceChildren();
   }
 
+  // The most bytes the checker takes, the module's own number. It refuses
+  // more as too large, so it is handed at most this and one byte: the
+  // module's memory grows to hold what it is handed, and never shrinks.
+  let sizelimit = 0;
+  const cut = (bytes) => bytes.subarray(0, sizelimit + 1);
+
+  // Checks at most the first sizelimit + 1 bytes of an opened file, all it
+  // reads of it. A file that cannot be read (it changed or went away since
+  // it was chosen, or the reading failed) gets the fault in the message.
+  async function checkfile(file) {
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.slice(0, sizelimit + 1).arrayBuffer());
+    } catch (error) {
+      say('check-message', `The file ${file.name} could not be read: ${error.message || error.name}`);
+      return;
+    }
+    check(bytes);
+  }
+
+  // The bytes text takes in UTF-8, as the check button hands it over.
+  const utf8size = (text) => new Blob([text]).size;
+
+  // Refuses, before the browser lays it out, text pasted or dropped into the
+  // check box that would make its content larger than the checker takes: a
+  // few megabytes in a text area keep the page busy for many seconds.
+  function guardsize(event, added, replacing, done) {
+    const box = event.target;
+    // The box keeps LF line ends, whatever the pasted text has.
+    const text = added.replace(/\r\n?/g, '\n');
+    const kept = replacing
+      ? box.value.slice(0, box.selectionStart) + box.value.slice(box.selectionEnd)
+      : box.value;
+    const size = utf8size(kept) + utf8size(text);
+    if (size > sizelimit) {
+      event.preventDefault();
+      say('check-message', `The text was not ${done}: the box would then hold ${size} bytes, ` +
+        `more than the ${sizelimit} the checker takes.`);
+    }
+  }
+
   function save() {
     const blob = new Blob([byid('trace').textContent], { type: 'text/plain' });
     const link = document.createElement('a');
@@ -134,9 +177,7 @@ const sorttracepage = (() => {
   }
 
   function start() {
-    const style = document.createElement('style');
-    style.textContent = text(Module._sorttrace_style);
-    document.head.append(style);
+    sizelimit = Module._sorttrace_sizelimit();
     Module._sorttrace_start();
     followaddress(address.read());
     address.listen(followaddress);
@@ -154,14 +195,20 @@ const sorttracepage = (() => {
     byid('save').addEventListener('click', save);
     byid('check').addEventListener('click', () => {
       clearcheck();
-      check(new TextEncoder().encode(byid('check-input').value));
+      check(cut(new TextEncoder().encode(byid('check-input').value)));
+    });
+    byid('check-input').addEventListener('paste', (event) => {
+      guardsize(event, event.clipboardData.getData('text/plain'), true, 'pasted');
+    });
+    byid('check-input').addEventListener('drop', (event) => {
+      guardsize(event, event.dataTransfer.getData('text/plain'), false, 'dropped');
     });
     byid('check-file').addEventListener('change', async (event) => {
       const file = event.target.files[0];
       if (file) {
         clearcheck();
-        check(new Uint8Array(await file.arrayBuffer()));
         event.target.value = '';
+        await checkfile(file);
       }
     });
   }

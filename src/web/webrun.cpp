@@ -114,8 +114,8 @@ void sorttrace_start() {
     shown() = std::make_unique<sorttrace::webrun>(values);
 }
 
-int sorttrace_showvalues(const char* text) {
-    return current().showvalues(text) ? 1 : 0;
+int sorttrace_showvalues(const char* text, std::size_t length) {
+    return current().showvalues(std::string_view(text, length)) ? 1 : 0;
 }
 
 int sorttrace_showseed(const char* seed) {
@@ -135,6 +135,10 @@ void sorttrace_showrandom() {
 
 int sorttrace_check(const char* input, std::size_t length) {
     return static_cast<int>(current().check(std::string_view(input, length)));
+}
+
+std::size_t sorttrace_sizelimit() {
+    return sorttrace::runsizelimit;
 }
 
 const char* sorttrace_message() {
@@ -167,10 +171,5 @@ const char* sorttrace_fragment() {
 
 const char* sorttrace_runtext() {
     return current().runtext().c_str();
-}
-
-const char* sorttrace_style() {
-    static const std::string style = sorttrace::pagestyle();
-    return style.c_str();
 }
 }

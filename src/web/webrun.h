@@ -74,20 +74,27 @@ private:
 
 }  // namespace sorttrace
 
-// The page's calls. Texts are UTF-8 and NUL-terminated; a returned text
-// stays valid until the next call that changes the run or the message.
+// The page's calls. Texts the page gives come as UTF-8 bytes and their
+// length, so that a NUL among them is a byte like any other; returned texts
+// are UTF-8 and NUL-terminated, and stay valid until the next call that
+// changes the run or the message.
 // The WebAssembly build exports each of them (CMakeLists.txt lists them).
 extern "C" {
 // Starts on a random array drawn as sorttrace draws it, from the clock.
 void sorttrace_start();
-// 1 when the values were read and their run is shown, else 0.
-int sorttrace_showvalues(const char* text);
-// The seed as decimal digits; 1 when it was read and its run is shown, else 0.
+// 1 when the values in length bytes of text were read and their run is
+// shown, else 0.
+int sorttrace_showvalues(const char* text, std::size_t length);
+// The seed as NUL-terminated decimal digits; 1 when it was read and its run
+// is shown, else 0.
 int sorttrace_showseed(const char* seed);
 // A new random array from the clock.
 void sorttrace_showrandom();
 // The verdict (0 the same, 1 departs, 2 not a run) on length bytes of input.
 int sorttrace_check(const char* input, std::size_t length);
+// The most bytes of input the checker takes: it refuses a longer input as
+// too large, so the page need hand it no more than this and one byte.
+std::size_t sorttrace_sizelimit();
 const char* sorttrace_message();
 // The note on the last check's difference, empty when it has none.
 const char* sorttrace_note();
@@ -98,8 +105,6 @@ const char* sorttrace_title();
 const char* sorttrace_text();
 const char* sorttrace_fragment();
 const char* sorttrace_runtext();
-// The view page's stylesheet, the same for every run.
-const char* sorttrace_style();
 }
 
 #endif

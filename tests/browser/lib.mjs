@@ -14,7 +14,7 @@
 //                              media ('screen' | 'print'). Every request other than
 //                              url's own document is aborted and counted. Returns
 //                              { context, page, requests, console, errors, close() }
-//   assertClean(session)       no request made, no "Refused to" message, no page error
+//   assertClean(session)       no request made, no policy refusal, no page error
 //   axeViolations(page, skip)  runs axe-core with all its rules but those in skip
 //                              (none by default, so the AAA 7:1 contrast too), injected
 //                              through evaluate (never a script tag); returns the
@@ -22,6 +22,11 @@
 //   horizontalOverflow(page)   how many px the page scrolls sideways (0 when it fits)
 //   stillscroll(page, selector)  { left, top, bottom } of the element at selector (the
 //                              page when null) once it stands still: a scroll may glide
+//   foreignstyle(page)         adds style by script as another hand might: a <style>
+//                              element, a style attribute set and one parsed from HTML;
+//                              returns { before, after, refused }: the colours each aims
+//                              at before and after, and the directives the page's
+//                              policy reported broken, in order
 //   stepkeys                   the keys that step, as KeyboardEvent.key names
 //   keysin(page, selector)     presses each step key with the focus in the scrolling
 //                              element at selector, its scroll set to 40 across and 100
@@ -112,7 +117,9 @@ export async function open(browser, url, opts = {}) {
 
 export function assertClean(session) {
   assert.deepEqual([...new Set(session.requests)], [], 'the page asked for something from outside');
-  assert.deepEqual(session.console.filter((text) => /Refused to/.test(text)), [], 'the page broke its own policy');
+  // Chromium's words for a refusal have changed over time.
+  assert.deepEqual(session.console.filter((text) => /Refused to|Content Security Policy/.test(text)), [],
+    'the page broke its own policy');
   assert.deepEqual(session.errors, [], 'the page threw');
 }
 
@@ -177,4 +184,42 @@ export async function keysin(page, selector) {
     done.push([key, did, address !== (await page.evaluate(() => location.hash)), taken]);
   }
   return done;
+}
+
+export async function foreignstyle(page) {
+  return page.evaluate(async () => {
+    const refused = [];
+    let allrefused;
+    const reported = new Promise((resolve) => {
+      allrefused = resolve;
+    });
+    document.addEventListener('securitypolicyviolation', (event) => {
+      refused.push(event.effectiveDirective);
+      if (refused.length === 3) {
+        allrefused();
+      }
+    });
+    const heading = document.querySelector('h1');
+    const holder = document.createElement('div');
+    document.body.append(holder);
+    const colours = () => ({
+      page: getComputedStyle(document.body).backgroundColor,
+      heading: getComputedStyle(heading).color,
+      parsed: getComputedStyle(holder.querySelector('p') ?? holder).color,
+    });
+    const before = colours();
+    const style = document.createElement('style');
+    style.textContent = 'body { background-color: rgb(1, 2, 3) !important; }';
+    document.head.append(style);
+    heading.setAttribute('style', 'color: rgb(4, 5, 6) !important');
+    holder.innerHTML = '<p style="color: rgb(7, 8, 9) !important">parsed</p>';
+    // The policy's reports come as tasks of their own; a page that refuses
+    // less makes fewer, and is not waited for long.
+    await Promise.race([reported, new Promise((resolve) => setTimeout(resolve, 3000))]);
+    const after = colours();
+    style.remove();
+    heading.removeAttribute('style');
+    holder.remove();
+    return { before, after, refused };
+  });
 }

@@ -339,9 +339,9 @@ test('the learner\'s own values, typed or pasted, and a link pasted into the ope
 
 const badvalues = [
   ['1,2,abc,4,5,6,7,8,9,10,11,12,13,14,15', 'value 3 is not a whole number: "abc"'],
-  ['200,17,300,5,250,61,17,140,8,199,33,76,120,2,45', 'value 3 is outside 1 to 250: 300'],
+  ['200,17,300,5,250,61,17,140,8,199,33,76,120,2,45', 'the 3rd value, 300, is not a whole number from 1 to 250'],
   ['2.5 2 3 4 5 6 7 8 9 10 11 12 13 14 15', 'value 1 is not a whole number: "2.5"'],
-  ['9 -5', 'value 2 is outside 1 to 250: -5'],
+  ['9 -5', 'the 2nd value, -5, is not a whole number from 1 to 250'],
   ['9,9,9,9,9,9,9,9,9,9,9,9,9,9', 'expected 15 values, got 14'],
   ['9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9', 'expected 15 values, got 16'],
   [' , ', 'no values given: expected 15'],
@@ -364,7 +364,7 @@ test('bad values get the replay\'s message, and the page does not change', async
 
 test('a bad address gets the field\'s message, never a blank page', async () => {
   const { page, done } = await open(`${webpage}#a=1,2,300`);
-  assert.equal(await page.locator('#values-message').textContent(), 'value 3 is outside 1 to 250: 300');
+  assert.equal(await page.locator('#values-message').textContent(), 'the 3rd value, 300, is not a whole number from 1 to 250');
   assert.equal(await page.inputValue('#values'), '1,2,300');
   assert.match(await page.locator('#trace').textContent(), /^ testing quick sort \n/);
   assert.ok((await page.locator('#run table tbody tr').count()) > 10);

@@ -108,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view fault = input.fault(buffer);
     require(!fault.empty());
     requirevisible(fault);
-    require(fault.starts_with("value ") || fault.starts_with("expected 15 values, got ") ||
-            fault == "no values given: expected 15");
+    require(fault.starts_with("value ") ||
+            (fault.starts_with("the ") && fault.ends_with(", is not a whole number from 1 to 250")) ||
+            fault.starts_with("expected 15 values, got ") || fault == "no values given: expected 15");
     return 0;
 }

@@ -65,7 +65,8 @@ def pass_sentence(start, left, right, stop, first, last, a):
     pivot = a[first]
     left_element = a[left] if left <= last else 0
     if start > right:
-        left_part = f"left stands at {left}, already past right at {right}: the exchange's step put it there"
+        left_part = (f"left stands at {left}, already past right at {right}: "
+                     f"after the last exchange left moved on to {left} and right to {right}")
     elif left == last + 1:
         left_part = (f"left moves up from {start} past the end of the range to {left}, "
                      "where the range has no element: the trace shows 0 for it")
@@ -85,12 +86,18 @@ def pass_sentence(start, left, right, stop, first, last, a):
     else:
         right_part = f"right moves down from {right} past left to {stop}"
 
-    if left <= stop:
-        ending = f"; they are exchanged; left moves on to {left + 1} and right to {stop - 1}"
-    elif left > right:
-        ending = ", so the pass ends"
+    # The last pass ends the split: the pivot then changes places with the element at `stop`.
+    if stop == first:
+        pivot_move = f"the pivot {pivot} stays at {first}: right has come down to the pivot itself"
     else:
-        ending = ": the scans have crossed, so the pass ends"
+        pivot_move = f"the pivot {pivot} at {first} is exchanged with a({stop}) = {a[stop]}, the element at right"
+    if left <= stop:
+        ending = (f"; a({left}) = {a[left]} and a({stop}) = {a[stop]} are exchanged; "
+                  f"left moves on to {left + 1} and right to {stop - 1}")
+    elif left > right:
+        ending = ", so the pass ends, and " + pivot_move
+    else:
+        ending = ": the scans have crossed, so the pass ends, and " + pivot_move
     return left_part + "; " + right_part + ending
 
 
@@ -189,7 +196,8 @@ def split_rows(a, first, last, settled):
         if part_first == part_last:
             add_mark(marks, part_first, SETTLED)
             newly_settled.append(part_first)
-            sentence += f"; position {part_first} is a part of one position, so it is settled too"
+            sentence += (f"; position {part_first} is alone in its part, "
+                         f"so its element {a[part_first]} is already in its final place")
     rows.append(f"result: {cells_text(a, marks)} |  | {split_index} {pivot} | {sentence}")
     settled.update(newly_settled)
     return rows, split_index
