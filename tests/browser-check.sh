@@ -4,7 +4,9 @@
 # lockfile; installed with `npm ci` when node_modules is missing), and runs the
 # browser tests there with node's own test runner: the page's rows and legend,
 # step mode and the address, predictions, the fit to a laptop and a phone,
-# axe-core, print and a page without scripts, nothing loaded from outside.
+# axe-core, print and a page without scripts, nothing loaded from outside;
+# and the page in class: what stays in view and legible at every width, the
+# marks named where they stand, the projector layout.
 # Pages and screenshots are left in BUILD_DIR/browser/.
 # Usage: tests/browser-check.sh BUILD_DIR
 set -euo pipefail
@@ -26,4 +28,4 @@ if unshare -n true 2>/dev/null; then
   isolate=(unshare -n)
 fi
 
-SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs
+SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs layout.test.mjs
