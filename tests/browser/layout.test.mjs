@@ -2,8 +2,8 @@
 // view's page or, with SORTTRACE_WEB set (tests/web-check.sh), on the web
 // page: the positions and the outline at a deep step, a linked step's row
 // whole between them and the controls, every value, position and mark inside
-// its cell from 320 to 1920 px, the marks named where they stand and a key to
-// them at hand. Screenshots go to BUILD/browser/.
+// its cell from 320 to 1920 px, the marks named where they stand, a key to
+// them at hand, and the projector layout. Screenshots go to BUILD/browser/.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -168,6 +168,13 @@ function sideways(page) {
 // tests hold to AA; the view's page, of the same stylesheet, holds the lesson to AAA.
 const axe = (page) => axeViolations(page, web ? ['color-contrast-enhanced'] : []);
 
+const rowsshown = (page) => page.evaluate(() =>
+  [...document.querySelectorAll('table.run tbody tr')].filter((row) => row.checkVisibility())
+    .map((row) => `${row.className.replace(' current', '')} ${row.dataset.step}`));
+
+const valuesize = (page) => page.evaluate(() =>
+  parseFloat(getComputedStyle(document.querySelector('tr.step.current .value')).fontSize));
+
 describe(`the ${edition} page in class`, () => {
   test('a deep step: the positions and the outline in view, the linked step\'s row whole between them and the controls', async () => {
     for (const size of [laptop, projector, phone]) {
@@ -274,5 +281,58 @@ describe(`the ${edition} page in class`, () => {
       assertClean(p);
       await p.close();
     }
+  });
+
+  test('the projector layout: the key p or the button; the current step alone in large type, whole and in view', async () => {
+    const s = await at(deepest, 20, projector);
+    const { page } = s;
+    const toggle = page.locator('.stepcontrols button[aria-keyshortcuts=p]');
+    assert.equal(await toggle.getAttribute('aria-pressed'), 'false');
+    const plain = await valuesize(page);
+    const fits = async (how) => {
+      const seen = await standing(page);
+      assert.ok(seen.row.top >= seen.head.bottom - 1 && seen.row.bottom <= seen.bar.top + 1, `${how}: the row whole in view`);
+      assert.deepEqual(await spills(page), [], how);
+      assert.equal(await sideways(page), 0, how);
+    };
+    for (const [how, press] of [['the key p', () => page.keyboard.press('p')], ['the button', () => toggle.click()]]) {
+      await press();
+      assert.equal(await toggle.getAttribute('aria-pressed'), 'true', how);
+      const large = await valuesize(page);
+      assert.ok(large >= 1.6 * plain, `${how}: values at ${large} px, were ${plain} px`);
+      assert.deepEqual(await rowsshown(page), ['heading 19', 'step pass 20'], `${how}: the step alone, under its split's heading`);
+      assert.ok(await page.locator('table.run thead').isVisible(), `${how}: the positions shown`);
+      await fits(how);
+      await press();
+      assert.equal(await toggle.getAttribute('aria-pressed'), 'false', how);
+      assert.equal(await valuesize(page), plain, `${how}: and back`);
+    }
+
+    await page.keyboard.press('p');
+    await page.keyboard.press('ArrowRight');
+    assert.deepEqual(await rowsshown(page), ['heading 19', 'step result 21'], 'the steps go on in large type');
+    await fits('the next step');
+    assert.deepEqual(await axe(page), [], 'projector layout');
+    await shot(s, 'projector-1024x768');
+    // A field keeps its p.
+    await page.evaluate(() => {
+      const field = document.createElement('input');
+      field.id = 'typed';
+      field.setAttribute('aria-label', 'typed');
+      document.querySelector('.stepcontrols').append(field);
+    });
+    await page.locator('#typed').press('p');
+    assert.equal(await page.inputValue('#typed'), 'p');
+    assert.equal(await toggle.getAttribute('aria-pressed'), 'true', 'p typed in a field leaves the layout');
+    assertClean(s);
+    await s.close();
+
+    const big = await at(deepest, 30, { ...wide, colorScheme: 'dark' });
+    await big.page.keyboard.press('p');
+    assert.ok(await valuesize(big.page) >= 40, 'type for the back of a room on a wide screen');
+    assert.deepEqual(await spills(big.page), []);
+    await shot(big, 'projector-1920x1080-dark');
+    assertClean(big);
+    await big.close();
   });
 });
