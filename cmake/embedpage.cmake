@@ -14,6 +14,11 @@ foreach(file IN ITEMS "${STYLESHEET}" "${SCRIPT}")
 endforeach()
 
 file(READ "${STYLESHEET}" stylesheet)
+# Every page carries the stylesheet: it goes in without its comments and
+# indentation, which are for the reader of page.css.
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" stylesheet "${stylesheet}")
+string(REGEX REPLACE "\n[ \t]+" "\n" stylesheet "${stylesheet}")
+string(REGEX REPLACE "\n\n+" "\n" stylesheet "${stylesheet}")
 file(READ "${SCRIPT}" script)
 sorttrace_compact_asset("${stylesheet}" stylesheet)
 sorttrace_compact_asset("${script}" script)

@@ -5,7 +5,9 @@
 # browser tests there with node's own test runner: the page's rows and legend,
 # step mode and the address, predictions, the fit to a laptop and a phone,
 # axe-core, print and a page without scripts, nothing loaded from outside;
-# and (policy.test.mjs) no style but the page's own applies.
+# and (policy.test.mjs) no style but the page's own applies; and the page in
+# class: what stays in view and legible at every width, the marks named
+# where they stand, the projector layout.
 # Pages and screenshots are left in BUILD_DIR/browser/.
 # Usage: tests/browser-check.sh BUILD_DIR
 set -euo pipefail
@@ -27,4 +29,4 @@ if unshare -n true 2>/dev/null; then
   isolate=(unshare -n)
 fi
 
-SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs exercise.test.mjs policy.test.mjs
+SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs exercise.test.mjs policy.test.mjs layout.test.mjs

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the browser tests of the web edition: BUILD_WEB_DIR/sorttrace.html
 # (from the emcmake build) in headless Chromium, its runs compared with the
-# pages of BUILD_DIR/sorttrace-view (default: build), and against hostile
-# input (hostile.test.mjs). Installs the pinned test
-# driver from tests/browser/package-lock.json when it is missing, and runs
-# without a network where the machine allows a namespace of its own.
+# pages of BUILD_DIR/sorttrace-view (default: build), against hostile input
+# (hostile.test.mjs), and the layout tests of the view's page on it
+# (screenshots in BUILD_DIR/browser/). Installs the pinned test driver from
+# tests/browser/package-lock.json when it is missing, and runs without a
+# network where the machine allows a namespace of its own.
 # Usage: tests/web-check.sh BUILD_WEB_DIR [BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,5 +22,6 @@ isolate=()
 if unshare -n true 2>/dev/null; then
   isolate=(unshare -n)
 fi
-SORTTRACE_WEB=$page SORTTRACE_VIEW=$view "${isolate[@]}" node --test "$here/browser/web.test.mjs" "$here/browser/hostile.test.mjs"
+SORTTRACE_WEB=$page SORTTRACE_VIEW=$view SORTTRACE_BUILD=$(dirname "$view") "${isolate[@]}" \
+  node --test "$here/browser/web.test.mjs" "$here/browser/hostile.test.mjs" "$here/browser/layout.test.mjs"
 echo "web checks passed: sorttrace.html, $size bytes"

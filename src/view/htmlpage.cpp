@@ -21,14 +21,21 @@ std::string number(int value) {
     return std::to_string(value);
 }
 
+// A cell of three marks or more is "many": where the cells are narrow, its
+// symbols stand one to a line.
 std::string cell(std::string_view value, const markset& marks, bool past) {
     std::string classes = past ? "cell pastend" : "cell";
     std::string symbols;
+    int count = 0;
     for (const swatch& s : swatches) {
         if (marks.has(s.kind)) {
             classes.append(" ").append(s.name);
             symbols.append(s.symbol);
+            ++count;
         }
+    }
+    if (count >= 3) {
+        classes.append(" many");
     }
     return tag("td", attribute("class", classes),
                tag("span", attribute("class", "value"), escape(value)) +
@@ -197,6 +204,27 @@ std::string mistakekinds() {
     return kinds;
 }
 
+// Kept at hand in the step controls, which stand at the foot of the window:
+// a key to the marks, folded, each symbol on its colour with its words, and
+// the outline's parts by number, for where the outline cannot stand beside
+// the table. The stylesheet lights the numbers of the parts the step mode
+// marks in the outline; a screen reader has the outline itself.
+std::string keptathand() {
+    std::string marks;
+    for (const swatch& s : swatches) {
+        marks += tag("li", "",
+                     tag("span", attribute("class", "cell " + std::string(s.name)), escape(s.symbol)) +
+                         escape(s.word));
+    }
+    std::string parts = "outline";
+    for (std::size_t index = 1; index <= outlineparts.size(); ++index) {
+        parts += tag("span", "", number(static_cast<int>(index)));
+    }
+    return tag("details", attribute("class", "markkey"), tag("summary", "", "marks") + tag("ul", "", marks)) +
+           tag("p", attribute("class", "parts") + " aria-hidden=\"true\"", parts);
+}
+static_assert(outlineparts.size() == 9, "page.css lights the numbers of the outline's parts 1 to 9");
+
 std::string colours(markcolours swatch::*scheme) {
     std::string rules = ":root {";
     for (const swatch& s : swatches) {
@@ -204,6 +232,46 @@ std::string colours(markcolours swatch::*scheme) {
         rules.append(" --").append(s.name).append("-bg: ").append((s.*scheme).background).append(";");
     }
     return rules + " }";
+}
+
+// A marked cell's marks in words, where the cell stands, as rules of style
+// made from the swatches, so that they cost the page nothing per cell: a
+// mark's class gives its words, which a screen reader reads after the cell's
+// symbols and a pointer resting on the cell shows, each symbol with its
+// words. The stylesheet places them.
+// The words stand in the stylesheet's strings as they are.
+static_assert([] {
+    for (const swatch& s : swatches) {
+        for (const char c : s.word) {
+            if (c == '"' || c == '\\' || c == '\n') {
+                return false;
+            }
+        }
+    }
+    return true;
+}());
+
+std::string markwords() {
+    std::string rules;
+    std::string said;
+    std::string shown;
+    std::string marked;
+    for (std::size_t index = 0; index < swatches.size(); ++index) {
+        const swatch& s = swatches[index];
+        const std::string n = number(static_cast<int>(index + 1));
+        // .pivot{--said1:" (pivot)";--shown1:"P pivot\A"}
+        rules.append(".").append(s.name);
+        rules.append("{--said").append(n).append(":\" (").append(s.word).append(")\";");
+        rules.append("--shown").append(n).append(":\"").append(s.symbol).append(" ").append(s.word);
+        rules.append("\\A\"}\n");
+        said.append(" var(--said").append(n).append(",\"\")");
+        shown.append(" var(--shown").append(n).append(",\"\")");
+        marked.append(index == 0 ? "." : ",.").append(s.name);
+    }
+    rules.append("table.run .marks::after{content:").append(said).append("}\n");
+    // Shown, not read again: after the slash, what a screen reader gets of it.
+    rules.append("table.run :is(").append(marked).append("):hover::before{content:").append(shown);
+    return rules.append(" / \"\"}\n");
 }
 
 std::string table(const observedrun& run, std::optional<int> departsat) {
@@ -287,7 +355,7 @@ std::string lesson(const observedrun& run, std::optional<int> departsat) {
     content += tag("div", attribute("class", "lesson"), outline() + table(run, departsat));
     // Words for the step mode's controls, which the script makes: inert until then.
     content += tag("template", attribute("class", "stepwords"),
-                   tag("p", attribute("class", "keys"), escape(stepkeys)));
+                   tag("p", attribute("class", "keys"), escape(stepkeys)) + keptathand());
     content += tag("template", attribute("class", "mistakekinds"), mistakekinds());
     return content;
 }
@@ -296,7 +364,7 @@ std::string lesson(const observedrun& run, std::optional<int> departsat) {
 
 std::string pagestyle() {
     return colours(&swatch::light) + "\n@media (prefers-color-scheme: dark) { " + colours(&swatch::dark) +
-           " }\n" + std::string(pagestylesheet);
+           " }\n" + markwords() + std::string(pagestylesheet);
 }
 
 std::string pagecontent(const observedrun& run, std::optional<int> departsat) {

@@ -556,12 +556,14 @@ test('a departing trace checked: its array\'s lesson opens where it departs, as 
   const { page, done } = await open(`${webpage}#a=${arrayof(ascending)}&step=5`);
   await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
   await page.fill('#check-input', changedfield);
-  const scrolled = await page.evaluate(() => scrollY);
+  // Where the checker stands in the window: the run above it is drawn anew, of another height.
+  const checker = () => page.evaluate(() => document.querySelector('#check').getBoundingClientRect().top);
+  const place = await checker();
   await page.click('#check');
   const at = await standing(page);
   assert.deepEqual([at.step, at.hash, at.trace], ['3', `#a=${arrayof(pivotlargest)}&step=3`, pivotlargest]);
   assert.equal(await page.title(), `Quick sort of ${arrayof(pivotlargest).replace(/,/g, ' ')}`);
-  assert.equal(await page.evaluate(() => scrollY), scrolled, 'the page stays at the checker');
+  assert.ok(Math.abs((await checker()) - place) <= 1, 'the page stays at the checker');
 
   // The same table, step for step and mark for mark, as the view's page of the same trace.
   const made = spawnSync(view, ['--explain'], { input: changedfield });

@@ -173,6 +173,7 @@
       'comparisons'));
     buttons.append(make('button', { type: 'button', 'data-move': 'exercise', 'aria-pressed': 'false' },
       'exercise'));
+    projector(buttons);
     region.append(buttons);
     region.append(make('p', { class: 'where' }));
     region.append(make('p', { class: 'tally' }));
@@ -204,6 +205,28 @@
       }
     });
     return region;
+  }
+
+  // The projector layout: the current step in large type, for the back of a
+  // room. Its button and the key p, which a field keeps, toggle it.
+  function projector(buttons) {
+    const toggle = make('button', {
+      type: 'button', 'aria-pressed': 'false', 'aria-keyshortcuts': 'p', title: 'large type for a room (key p)',
+    }, 'projector');
+    const flip = () => {
+      toggle.setAttribute('aria-pressed', String(document.body.classList.toggle('projector')));
+      if (run && !run.sheet) {
+        run.rows[run.current].scrollIntoView({ block: 'nearest' });
+      }
+    };
+    toggle.addEventListener('click', flip);
+    document.addEventListener('keydown', (event) => {
+      if (event.key === 'p' && !event.altKey && !event.ctrlKey && !event.metaKey && !event.defaultPrevented &&
+        !(event.target instanceof Element && event.target.closest(textentry))) {
+        flip();
+      }
+    });
+    buttons.append(toggle);
   }
 
   // A link within the page to a step, "#step=7" for one, moves there
