@@ -13,19 +13,14 @@ foreach(file IN ITEMS "${STYLESHEET}" "${SCRIPT}")
   endif()
 endforeach()
 
+# Every page carries the stylesheet and the script: they go in without
+# their comments and indentation, which are for the readers of the files.
 file(READ "${STYLESHEET}" stylesheet)
-# Every page carries the stylesheet: it goes in without its comments and
-# indentation, which are for the reader of page.css.
-string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" stylesheet "${stylesheet}")
-string(REGEX REPLACE "\n[ \t]+" "\n" stylesheet "${stylesheet}")
-string(REGEX REPLACE "\n\n+" "\n" stylesheet "${stylesheet}")
 file(READ "${SCRIPT}" script)
 sorttrace_compact_asset("${stylesheet}" stylesheet)
 sorttrace_compact_asset("${script}" script)
 # The policy allows the script by the hash of exactly the bytes the page holds.
-file(WRITE "${OUTPUT}.script" "${script}")
-sorttrace_base64_sha256("${OUTPUT}.script" scripthash)
-file(REMOVE "${OUTPUT}.script")
+sorttrace_base64_sha256_text("${script}" scripthash)
 
 file(WRITE "${OUTPUT}.new" "// Made at build time from src/view/page/; edit those files, not this one.
 #ifndef SORTTRACE_PAGEASSETS_H

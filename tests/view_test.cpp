@@ -89,8 +89,10 @@ std::string pagerows(std::string_view page) {
         }
         std::string line = unescaped(between(row, "<th scope=\"row\">", "</th>", at)) + ":";
         for (int cell = 1; cell <= 16; ++cell) {
-            const std::string value = between(row, "<span class=\"value\">", "</span>", at);
-            const std::string marks = between(row, "<span class=\"marks\">", "</span>", at);
+            const std::string td = between(row, "<td class=\"cell", "</td>", at);
+            std::size_t in = 0;
+            const std::string value = td.substr(td.find('>') + 1, td.find('<', td.find('>')) - td.find('>') - 1);
+            const std::string marks = between(td, "<span class=\"marks\">", "</span>", in);
             line += (cell == 16 ? " | " : " ") + unescaped(value) + unescaped(marks);
         }
         line += " | " + unescaped(between(row, "<td class=\"trace\">", "</td>", at));

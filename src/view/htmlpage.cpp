@@ -37,9 +37,15 @@ std::string cell(std::string_view value, const markset& marks, bool past) {
     if (count >= 3) {
         classes.append(" many");
     }
-    return tag("td", attribute("class", classes),
-               tag("span", attribute("class", "value"), escape(value)) +
-                   tag("span", attribute("class", "marks"), escape(symbols)));
+    // The page's largest part, written tight: the value as the cell's own
+    // text, no marks span where a cell has none, no line ends within.
+    std::string content = escape(value);
+    if (!symbols.empty()) {
+        content += tag("span", attribute("class", "marks"), escape(symbols));
+    }
+    std::string html = tag("td", attribute("class", classes), content);
+    std::erase(html, '\n');
+    return html;
 }
 
 std::string_view kindname(rowkind kind) {
@@ -68,6 +74,7 @@ std::string substeplist(const lessonrow& r) {
                          attribute("data-at", number(step.position)),
                      escape(substepsentence(*r.split, *r.pass, step)));
     }
+    std::erase(items, '\n');
     return tag("details", attribute("class", "substeps"),
                tag("summary", "", escape(substepssummary)) + tag("ol", "", items));
 }
@@ -101,6 +108,7 @@ std::string exercise(const lessonrow& r) {
         content += mistaken("right", wrong, *r.pass);
     }
     content += question("exchange", exchangequestion(r));
+    std::erase(content, '\n');
     return tag("template", attribute("class", "exercise"), content);
 }
 
@@ -326,7 +334,7 @@ std::string answerkey(const observedrun& run) {
         switch (r.kind) {
             case rowkind::predict:
                 prompt = r.step;
-                heading = escape(stepname(r)) + ": " + escape(predictanswer(*r.split));
+                heading = escape(stepname(r)) + ": " + escape(predictkey(*r.split));
                 passes.clear();
                 break;
             case rowkind::pass:
@@ -342,6 +350,8 @@ std::string answerkey(const observedrun& run) {
                 break;
         }
     }
+    // Line ends between its paragraphs are no part of its words.
+    std::erase(splits, '\n');
     return tag("section",
                attribute("class", "answerkey") + " " + attribute("aria-labelledby", "answerkey-title"),
                tag("h2", attribute("id", "answerkey-title"), escape(answerkeytitle)) +

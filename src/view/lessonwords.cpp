@@ -226,78 +226,70 @@ std::string substepsentence(const splitstep& split, const passstep& pass, const 
 std::string leftquestion(const lessonrow& row) {
     const passstep& pass = *row.pass;
     return "Pass " + number(row.passnumber) + ": the left scan starts at " + number(pass.leftstart) +
-           ", right is at " + number(pass.right) + " and the pivot is " + number(pass.pivot) +
+           "; right is at " + number(pass.right) + ", the pivot " + number(pass.pivot) +
            ". Where does the left scan stop?";
 }
 
 std::string rightquestion(const lessonrow& row) {
     const passstep& pass = *row.pass;
     return "Left stopped at " + number(pass.left) + ". The right scan starts at " + number(pass.right) +
-           ": where does it stop? Or does it not run, because the scans have crossed?";
+           ": where does it stop, or does it not run?";
 }
 
 std::string exchangequestion(const lessonrow& row) {
     const passstep& pass = *row.pass;
     if (pass.left > pass.right) {
-        return "Left stopped at " + number(pass.left) +
-               " and the right scan did not run: is anything exchanged in this pass?";
+        return "The right scan did not run: is anything exchanged in this pass?";
     }
-    return "Left stopped at " + number(pass.left) + " and right at " + number(pass.rightstop) + ": are a(" +
-           number(pass.left) + ") and a(" + number(pass.rightstop) + ") exchanged?";
+    return "Are a(" + number(pass.left) + ") and a(" + number(pass.rightstop) + ") exchanged?";
 }
 
 std::string leftanswer(const lessonrow& row) {
     const passstep& pass = *row.pass;
     const std::string pivot = number(row.split->pivot);
-    const std::string stop = "The left scan stops at " + number(pass.left);
+    const std::string stop = "Left stops at " + number(pass.left);
     if (pass.leftstart > pass.right) {
-        return stop + " at once: left already stands past right, at " + number(pass.right) +
-               ", so it compares nothing.";
+        return stop + " at once: it already stands past right (" + number(pass.right) + ").";
     }
     if (pass.left > pass.right) {
-        return stop + ": every element from " + number(pass.leftstart) + " up to right, at " +
-               number(pass.right) + ", is below the pivot " + pivot +
-               ", and the scan stops once left is past right.";
+        return stop + ": every element up to right (" + number(pass.right) + ") is below the pivot " + pivot + ".";
     }
-    if (pass.left == pass.leftstart) {
-        return stop + " at once: " + elementat(pass, pass.left) + " is not below the pivot " + pivot + ".";
-    }
-    return stop + ": " + elementat(pass, pass.left) + " is the first element from " + number(pass.leftstart) +
-           " on that is not below the pivot " + pivot + ".";
+    return stop + ": " + elementat(pass, pass.left) + " is the first from " + number(pass.leftstart) +
+           " not below the pivot " + pivot + ".";
 }
 
 std::string rightanswer(const lessonrow& row) {
     const passstep& pass = *row.pass;
     const std::string pivot = number(row.split->pivot);
     if (pass.left > pass.right) {
-        return "The right scan does not run: left, at " + number(pass.left) + ", is already past right, at " +
-               number(pass.right) + ".";
+        return "The right scan does not run: left (" + number(pass.left) + ") is past right (" +
+               number(pass.right) + ").";
     }
-    const std::string stop = "The right scan stops at " + number(pass.rightstop);
+    const std::string stop = "Right stops at " + number(pass.rightstop);
     if (pass.rightstop < pass.left) {
-        return stop + ": no element from " + number(pass.right) + " down to left, at " + number(pass.left) +
-               ", is below the pivot " + pivot + ", and the scan stops once right is past left.";
+        return stop + ": no element from " + number(pass.right) + " down to left (" + number(pass.left) +
+               ") is below the pivot " + pivot + ".";
     }
-    if (pass.rightstop == pass.right) {
-        return stop + " at once: " + elementat(pass, pass.right) + " is below the pivot " + pivot + ".";
-    }
-    return stop + ": " + elementat(pass, pass.rightstop) + " is the first element from " +
-           number(pass.right) + " down that is below the pivot " + pivot + ".";
+    return stop + ": " + elementat(pass, pass.rightstop) + " is the first from " + number(pass.right) +
+           " down below the pivot " + pivot + ".";
 }
 
 std::string exchangeanswer(const lessonrow& row) {
     const passstep& pass = *row.pass;
+    const std::string crossing = "left (" + number(pass.left) + ") is ";
     if (pass.exchanges) {
-        return "Yes: left, at " + number(pass.left) + ", is not past right, at " + number(pass.rightstop) +
-               ", so " + elementat(pass, pass.left) + " and " + elementat(pass, pass.rightstop) +
-               " are exchanged.";
+        return "Yes: " + crossing + "not past right (" + number(pass.rightstop) + "), so " +
+               elementat(pass, pass.left) + " and " + elementat(pass, pass.rightstop) + " are exchanged.";
     }
-    return "No: left, at " + number(pass.left) + ", is past right, at " + number(pass.rightstop) +
-           ", so nothing is exchanged and the pass ends.";
+    return "No: " + crossing + "past right (" + number(pass.rightstop) + "), so the pass ends.";
 }
 
 std::string predictquestion(const splitstep& split) {
     return "Predict: where will the pivot " + number(split.pivot) + " land? Open for the answer.";
+}
+
+std::string predictkey(const splitstep& split) {
+    return "the pivot " + number(split.pivot) + " lands at " + number(split.splitIndex);
 }
 
 std::string predictblank(const splitstep& split) {

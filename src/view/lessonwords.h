@@ -40,6 +40,8 @@ std::string rowsentence(const lessonrow& row);
 std::string predictquestion(const splitstep& split);
 std::string predictanswer(const splitstep& split);
 std::string predictreason(const splitstep& split);
+// The answer in the answer key: "the pivot 88 lands at 7".
+std::string predictkey(const splitstep& split);
 // The prompt on paper, a blank to fill.
 std::string predictblank(const splitstep& split);
 

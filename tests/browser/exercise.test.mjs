@@ -121,9 +121,9 @@ describe('the exercise', () => {
           assert.match(now.question, /Where does the left scan stop\?$/);
           assert.equal(now.spoken, now.question, 'the question is told');
           await answer(page, String(pass.left));
-          assert.match((await state(page)).question, /^Left stopped at \d+\. The right scan starts at/);
+          assert.match((await state(page)).question, /^Left stopped at \d+\. The right scan starts at \d+: where does it stop, or does it not run\?$/);
           await answer(page, pass.right);
-          assert.match((await state(page)).question, /exchanged\?$|exchanged in this pass\?$/);
+          assert.match((await state(page)).question, /^Are a\(\d+\) and a\(\d+\) exchanged\?$|^The right scan did not run: is anything exchanged in this pass\?$/);
           await answer(page, pass.exchange);
           now = await state(page);
           assert.equal(now.question, null, `${name} step ${now.step}: every question answered`);
@@ -202,7 +202,7 @@ describe('the exercise', () => {
     await answer(page, 'no');
     const now = await state(page);
     assert.equal(now.answered.at(-1), 'exchanged: you said no \u2718 the answer: yes');
-    assert.match(now.spoken, /^Not right\. Yes: left, at 3, is not past right, at 15, so a\(3\) = 203 and a\(15\) = 30 are exchanged\. The pass: /);
+    assert.match(now.spoken, /^Not right\. Yes: left \(3\) is not past right \(15\), so a\(3\) = 203 and a\(15\) = 30 are exchanged\. The pass: /);
     await page.keyboard.press('End');
     assert.match((await state(page)).summary, /the exchange: it is made only while left is not past right: 1 time, at step 2/);
     await s.close();

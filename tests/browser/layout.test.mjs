@@ -105,7 +105,7 @@ function spills(page) {
         .filter((c) => c.checkVisibility() && (c.matches('td') || /^\d+$/.test(c.textContent)));
       let before = null;
       for (const [at, cell] of cells.entries()) {
-        const value = cell.matches('td') ? cell.querySelector('.value').firstChild : cell.firstChild;
+        const value = cell.firstChild;
         if (value === null || value.nodeType !== Node.TEXT_NODE) {
           before = null;
           continue;
@@ -173,7 +173,7 @@ const rowsshown = (page) => page.evaluate(() =>
     .map((row) => `${row.className.replace(' current', '')} ${row.dataset.step}`));
 
 const valuesize = (page) => page.evaluate(() =>
-  parseFloat(getComputedStyle(document.querySelector('tr.step.current .value')).fontSize));
+  parseFloat(getComputedStyle(document.querySelector('tr.step.current td.cell')).fontSize));
 
 describe(`the ${edition} page in class`, () => {
   test('a deep step: the positions and the outline in view, the linked step\'s row whole between them and the controls', async () => {

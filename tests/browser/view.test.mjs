@@ -622,7 +622,7 @@ describe('every screen', () => {
         await s.page.getByRole('button', { name: 'show all' }).click();
         assert.equal(await horizontalOverflow(s.page), 0, `${name} at ${size.width}px, every row`);
         const smallest = await s.page.evaluate(() =>
-          Math.min(...[...document.querySelectorAll('table.run .value')].map((v) => parseFloat(getComputedStyle(v).fontSize))));
+          Math.min(...[...document.querySelectorAll('table.run td.cell')].map((v) => parseFloat(getComputedStyle(v).fontSize))));
         assert.ok(smallest >= 12, `${name} at ${size.width}px: values at least 12 px, found ${smallest}`);
         assertClean(s);
         await s.close();
@@ -711,7 +711,7 @@ describe('every reader', () => {
           assert.ok(seen.blanks.every((blank) => /^Predict: where will the pivot \d+ land\? Position: _+$/.test(blank)));
           assert.equal(seen.key, true, `${name}: the answer key printed`);
           assert.equal(seen.keypage, 'page');
-          assert.deepEqual(seen.keysplits.map((line) => line.match(/: At position (\d+):/)?.[1]), landings,
+          assert.deepEqual(seen.keysplits.map((line) => line.match(/: the pivot \d+ lands at (\d+)$/)?.[1]), landings,
             `${name}: the key's landings are the trace's`);
           assert.equal(seen.keypasses, seen.passes);
         } else {
