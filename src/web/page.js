@@ -176,7 +176,10 @@ const sorttracepage = (() => {
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
   }
 
+  // The page's controls stay hidden until the module runs them: without
+  // scripts none would work.
   function start() {
+    document.querySelector('main').hidden = false;
     sizelimit = Module._sorttrace_sizelimit();
     Module._sorttrace_start();
     followaddress(address.read());

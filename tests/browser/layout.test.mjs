@@ -164,9 +164,9 @@ function sideways(page) {
     : horizontalOverflow(page);
 }
 
-// The web page's form controls keep the browser's own colours, which its own
-// tests hold to AA; the view's page, of the same stylesheet, holds the lesson to AAA.
-const axe = (page) => axeViolations(page, web ? ['color-contrast-enhanced'] : []);
+// Both pages held to every rule, AAA contrast too: the web page's buttons take
+// the page's colours in both schemes.
+const axe = (page) => axeViolations(page);
 
 const rowsshown = (page) => page.evaluate(() =>
   [...document.querySelectorAll('table.run tbody tr')].filter((row) => row.checkVisibility())

@@ -145,6 +145,33 @@ test('the exercise runs in the web page from its own key, and a new run keeps th
   await done();
 });
 
+test('without scripts no control stands dead on the page; printed, a worksheet with its answer key', async () => {
+  const visible = (page) => page.evaluate(() => ({
+    controls: [...document.querySelectorAll('button, input, textarea, select, form')].filter((n) => n.checkVisibility())
+      .map((n) => n.outerHTML.slice(0, 40)),
+    notice: document.querySelector('noscript') !== null,
+    trace: document.querySelector('#trace')?.checkVisibility() ?? false,
+    key: document.querySelector('section.answerkey')?.checkVisibility() ?? false,
+    keypage: document.querySelector('section.answerkey') ? getComputedStyle(document.querySelector('section.answerkey')).breakBefore : '',
+  }));
+  const context = await browser.newContext({ javaScriptEnabled: false });
+  const plain = await context.newPage();
+  await plain.goto(`${webpage}#a=${arrayof(pivotlargest)}`);
+  const off = await visible(plain);
+  assert.deepEqual(off.controls, [], 'no dead control without scripts');
+  assert.equal(await plain.locator('noscript p').count() + await plain.getByText('needs JavaScript and WebAssembly').count() > 0, true);
+  await context.close();
+
+  const { page, done } = await open(`${webpage}#a=${arrayof(pivotlargest)}&mode=exercise&step=2`);
+  await page.emulateMedia({ media: 'print' });
+  const printed = await visible(page);
+  assert.deepEqual(printed.controls, [], 'no form, field or button on paper');
+  assert.equal(printed.trace, true, "the run's text printed");
+  assert.equal(printed.key, true, 'the answer key printed');
+  assert.equal(printed.keypage, 'page', 'on a page of its own');
+  await done();
+});
+
 // Where the page stands: the current step, the address, the run's text and the field's message.
 function standing(page) {
   return page.evaluate(() => ({
