@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "capture.h"
 #include "goldenruns.h"
@@ -335,6 +337,40 @@ TEST(WebCalls, ShowValuesSeedsAndChecks) {
 
     sorttrace_showrandom();
     EXPECT_EQ(std::string_view(sorttrace_text()).rfind(" testing quick sort \n", 0), 0U);
+}
+
+// The ready-made arrays by name, each shown as its run; an index out of
+// range leaves the run as it was.
+TEST(WebCalls, ShowsTheReadyMadeArrays) {
+    sorttrace_start();
+    EXPECT_STREQ(sorttrace_shapes(),
+                 "ascending\ndescending\nall equal\ntwo values alternating\nfew distinct values\nfirst the "
+                 "largest\nfirst the smallest");
+    const auto shown = [] {
+        std::vector<int> values;
+        std::istringstream list{std::string(sorttrace_values())};
+        for (std::string value; std::getline(list, value, ',');) {
+            values.push_back(std::stoi(value));
+        }
+        return values;
+    };
+    ASSERT_EQ(sorttrace_showshape(0), 1);
+    std::vector<int> values = shown();
+    ASSERT_EQ(values.size(), 15U);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    ASSERT_EQ(sorttrace_showshape(2), 1);
+    values = shown();
+    EXPECT_EQ(std::count(values.begin(), values.end(), values.front()), 15);
+    ASSERT_EQ(sorttrace_showshape(5), 1);
+    values = shown();
+    EXPECT_EQ(values.front(), *std::max_element(values.begin(), values.end()));
+    // The run shown is the run of the values shown.
+    EXPECT_EQ(std::string_view(sorttrace_text()).substr(21, 5),
+              std::string(5 - std::to_string(values.front()).size(), ' ') + std::to_string(values.front()));
+    const std::string before = sorttrace_values();
+    EXPECT_EQ(sorttrace_showshape(7), 0);
+    EXPECT_EQ(sorttrace_showshape(-1), 0);
+    EXPECT_EQ(sorttrace_values(), before);
 }
 
 TEST(WebCalls, SeedsGiveTheTableOfFixedSeedsArrays) {

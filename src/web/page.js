@@ -190,6 +190,24 @@ const sorttracepage = (() => {
         drawrun();
       }
     });
+    // The ready-made arrays, as the module names and makes them: each fills
+    // the values field and shows its run.
+    const shapes = byid('shapes');
+    text(Module._sorttrace_shapes).split('\n').forEach((label, index) => {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.dataset.shape = String(index);
+      b.textContent = label;
+      shapes.append(b);
+    });
+    shapes.addEventListener('click', (event) => {
+      const b = event.target.closest('button[data-shape]');
+      if (b && Module._sorttrace_showshape(Number(b.dataset.shape))) {
+        byid('values').value = current();
+        say('values-message', '');
+        drawrun();
+      }
+    });
     byid('random').addEventListener('click', () => {
       Module._sorttrace_showrandom();
       say('values-message', '');

@@ -67,6 +67,12 @@ void webrun::showseed(std::uint64_t seed) {
     take(observe(values));
 }
 
+void webrun::showshape(arrayshape shape, std::uint64_t seed) {
+    elementarray values;
+    arrayofshape(values, shape, seed);
+    take(observe(values));
+}
+
 verdict webrun::check(std::string_view input) {
     checkresult result = checkrun(input);
     switch (result.outcome) {
@@ -131,6 +137,27 @@ int sorttrace_showseed(const char* seed) {
 
 void sorttrace_showrandom() {
     current().showseed(sorttrace::clockseed());
+}
+
+const char* sorttrace_shapes() {
+    static const std::string names = [] {
+        std::string lines;
+        for (const sorttrace::arrayshapename& shape : sorttrace::arrayshapes) {
+            lines.append(shape.label).append("\n");
+        }
+        lines.pop_back();
+        return lines;
+    }();
+    return names.c_str();
+}
+
+int sorttrace_showshape(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= sorttrace::arrayshapes.size()) {
+        return 0;
+    }
+    current().showshape(sorttrace::arrayshapes.at(static_cast<std::size_t>(index)).shape,
+                        sorttrace::clockseed());
+    return 1;
 }
 
 int sorttrace_check(const char* input, std::size_t length) {

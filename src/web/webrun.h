@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "driver.h"
 #include "observedrun.h"
 #include "runcheck.h"
 
@@ -28,6 +29,9 @@ public:
 
     // The run of the array that sorttrace draws for the seed.
     void showseed(std::uint64_t seed);
+
+    // The run of a ready-made array of the shape, drawn from the seed.
+    void showshape(arrayshape shape, std::uint64_t seed);
 
     // Checks a whole trace as sorttrace-view --check does. An exact run
     // becomes the run shown. For a run that departs, the quick sort's run of
@@ -90,6 +94,11 @@ int sorttrace_showvalues(const char* text, std::size_t length);
 int sorttrace_showseed(const char* seed);
 // A new random array from the clock.
 void sorttrace_showrandom();
+// The ready-made arrays' names for people, one per line, in order.
+const char* sorttrace_shapes();
+// A new ready-made array of the shape at index (in sorttrace_shapes' order)
+// from the clock; 1 when its run is shown, 0 for an index out of range.
+int sorttrace_showshape(int index);
 // The verdict (0 the same, 1 departs, 2 not a run) on length bytes of input.
 int sorttrace_check(const char* input, std::size_t length);
 // The most bytes of input the checker takes: it refuses a longer input as

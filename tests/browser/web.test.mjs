@@ -172,6 +172,24 @@ test('without scripts no control stands dead on the page; printed, a worksheet w
   await done();
 });
 
+test('each ready-made array fills the values field and shows the run sorttrace-replay writes for it', async () => {
+  const replay = join(dirname(view), 'sorttrace-replay');
+  const { page, done } = await open(webpage);
+  const labels = await page.locator('#shapes button').allTextContents();
+  assert.deepEqual(labels, ['ascending', 'descending', 'all equal', 'two values alternating', 'few distinct values',
+    'first the largest', 'first the smallest']);
+  assert.equal(await page.getByRole('group', { name: 'Ready-made arrays:' }).count(), 1);
+  for (const label of labels) {
+    await page.getByRole('button', { name: label, exact: true }).click();
+    const values = await page.locator('#values').inputValue();
+    assert.match(values, /^\d+(,\d+){14}$/, label);
+    assert.equal(new URL(page.url()).hash, `#a=${values}&step=0`, `${label}: the address names the run, from its start`);
+    const expected = execFileSync(replay, values.split(',')).toString('latin1');
+    assert.equal(await page.locator('#trace').textContent(), expected, `${label}: ${values}`);
+  }
+  await done();
+});
+
 // Where the page stands: the current step, the address, the run's text and the field's message.
 function standing(page) {
   return page.evaluate(() => ({
