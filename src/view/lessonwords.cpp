@@ -341,7 +341,7 @@ const std::string_view departsnote = "The checked trace departs from the run in 
 const std::string_view outlinelabel = "What the quick sort does";
 
 const std::string_view stepkeys =
-    "keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End; digits and Enter answer";
+    "keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End; digits and Enter answer; a play";
 
 const std::string_view answerkeytitle = "Answer key";
 

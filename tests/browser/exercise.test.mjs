@@ -318,6 +318,85 @@ describe('a pass one comparison at a time', () => {
   });
 });
 
+describe('play', () => {
+  // The page's timers run on a clock the test moves, so nothing here waits on real time.
+  const where = (page) => page.evaluate(() => ({
+    step: Number(document.querySelector('tr.step.current').dataset.step),
+    playing: document.querySelector('.stepcontrols [data-move="play"]').getAttribute('aria-pressed') === 'true',
+    pace: document.querySelector('.stepcontrols select.pace').value,
+    hash: location.hash,
+  }));
+
+  test('Play steps on at the pace in the address and stops at a prediction, at a question, at the end and at a key', async () => {
+    for (const reducedMotion of ['no-preference', 'reduce']) {
+      const s = await open(browser, pages.pivotlargest + '#step=2&pace=0.5', laptop);
+      const { page } = s;
+      await page.emulateMedia({ reducedMotion });
+      await page.clock.install();
+      await page.getByRole('button', { name: 'play' }).click();
+      assert.deepEqual(await where(page), { step: 2, playing: true, pace: '0.5', hash: '#step=2&pace=0.5' });
+      await page.clock.runFor(1100);
+      assert.equal((await where(page)).step, 4, `${reducedMotion}: a step each half second`);
+      await page.clock.runFor(2000);
+      assert.deepEqual(await where(page), { step: 5, playing: false, pace: '0.5', hash: '#step=5&pace=0.5' },
+        'stopped at the next prediction');
+      // The key plays; any other key stops it, and does its own work.
+      await page.keyboard.type('2');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('a');
+      await page.clock.runFor(600);
+      const moved = await where(page);
+      assert.equal(moved.playing, true);
+      assert.equal(moved.step, 7);
+      await page.keyboard.press('Shift');
+      await page.clock.runFor(3000);
+      assert.deepEqual(await where(page), { ...moved, playing: false }, 'a key stops it');
+      // To the end: it stops there.
+      await page.keyboard.press('End');
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('a');
+      await page.clock.runFor(3000);
+      const end = await where(page);
+      assert.equal(end.playing, false);
+      assert.equal(end.step, Number(await page.locator('tr.step.sorted').getAttribute('data-step')), 'stopped at the end');
+      // The pace chosen goes into the address.
+      await page.locator('.stepcontrols select.pace').selectOption('2');
+      assert.match((await where(page)).hash, /pace=2(&|$)/);
+      assert.deepEqual(s.errors, []);
+      await s.close();
+    }
+  });
+
+  test('in exercise mode Play stops at the questions of a pass, and a click stops it', async () => {
+    const s = await open(browser, pages.pivotlargest + '#step=0&mode=exercise&pace=1', laptop);
+    const { page } = s;
+    await page.clock.install();
+    await page.keyboard.press('a');
+    await page.clock.runFor(1100);
+    assert.equal((await where(page)).step, 1);
+    assert.equal((await where(page)).playing, false, 'stopped at the prediction');
+    await page.keyboard.type('14');
+    await page.keyboard.press('Enter');
+    assert.equal((await where(page)).step, 2);
+    assert.equal(await page.locator('tr.current .quiz .question').count(), 1);
+    await page.keyboard.press('a');
+    await page.clock.runFor(3000);
+    assert.deepEqual([(await where(page)).step, (await where(page)).playing], [2, false],
+      'Play waits while a pass asks its questions');
+    assert.equal(await page.locator('.stepcontrols .spoken').textContent(), 'Play waits for your answer.');
+    await answer(page, '5');
+    await answer(page, '15');
+    await answer(page, 'yes');
+    await page.locator('.stepcontrols [data-move="play"]').click();
+    assert.equal((await where(page)).playing, true);
+    await page.locator('h1').click();
+    await page.clock.runFor(3000);
+    assert.equal((await where(page)).playing, false, 'a click stops it');
+    assert.deepEqual(s.errors, []);
+    await s.close();
+  });
+});
+
 describe('accessibility', () => {
   test('axe-core finds nothing with a question open or a pass walked, in both schemes and sizes', async () => {
     for (const colorScheme of ['light', 'dark']) {

@@ -176,7 +176,7 @@ describe('step mode', () => {
     const button = (name) => page.getByRole('button', { name, exact: true });
     assert.equal(await page.getByRole('region', { name: 'Step through the run' }).count(), 1);
     assert.equal(await page.locator('.stepcontrols .keys').textContent(),
-      'keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End; digits and Enter answer');
+      'keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End; digits and Enter answer; a play');
     await button('Next ▶').click();
     await button('Next ▶').click();
     checkat(await snapshot(page), 2);

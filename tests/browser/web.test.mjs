@@ -461,7 +461,7 @@ test('the run\'s text is folded until the last step, and folded anew for a new r
   const unfolded = { ...folded, open: true, shown: true };
   assert.deepEqual(await text(), folded);
   assert.equal(await page.locator('.stepcontrols .keys').textContent(),
-    'keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End; digits and Enter answer');
+    'keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End; digits and Enter answer; a play');
   await page.keyboard.press('End');
   assert.deepEqual(await text(), unfolded);
   await page.keyboard.press('Home');

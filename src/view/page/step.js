@@ -174,6 +174,7 @@
     buttons.append(make('button', { type: 'button', 'data-move': 'exercise', 'aria-pressed': 'false' },
       'exercise'));
     projector(buttons);
+    player(buttons);
     region.append(buttons);
     region.append(make('p', { class: 'where' }));
     region.append(make('p', { class: 'tally' }));
@@ -200,7 +201,7 @@
         forward();
       } else if (move === 'back') {
         backward();
-      } else {
+      } else if (move === 'start' || move === 'end') {
         go(move === 'start' ? 0 : run.last);
       }
     });
@@ -227,6 +228,94 @@
       }
     });
     buttons.append(toggle);
+  }
+
+  // Play steps on by itself at the pace chosen (kept in the address as
+  // pace=SECONDS), and pauses at a question or prediction still open, at the
+  // end, and at any key or click elsewhere. Key a plays and pauses.
+  const paces = ['0.5', '1', '1.5', '2', '3'];
+  let timer = null;
+
+  function player(buttons) {
+    const toggle = make('button', {
+      type: 'button', 'data-move': 'play', 'aria-pressed': 'false', 'aria-keyshortcuts': 'a',
+      title: 'step on by itself (key a)',
+    }, 'play');
+    const pace = make('select', { 'aria-label': 'pace, seconds a step', class: 'pace' });
+    for (const seconds of paces) {
+      pace.append(make('option', { value: seconds }, seconds + ' s'));
+    }
+    pace.value = '1.5';
+    toggle.addEventListener('click', () => (timer === null ? play() : pause()));
+    pace.addEventListener('change', () => writeaddress({ pace: pace.value }));
+    // Any other key or click takes the steps back from Play.
+    document.addEventListener('keydown', (event) => {
+      if (event.key === 'a' && !event.altKey && !event.ctrlKey && !event.metaKey && !event.defaultPrevented &&
+        !(event.target instanceof Element && event.target.closest(textentry))) {
+        event.preventDefault();
+        toggle.click();
+      } else if (timer !== null) {
+        pause();
+      }
+    }, true);
+    document.addEventListener('pointerdown', (event) => {
+      if (timer !== null && !(event.target instanceof Element && event.target.closest('[data-move="play"], select.pace'))) {
+        pause();
+      }
+    }, true);
+    buttons.append(toggle, pace);
+  }
+
+  function pacems() {
+    const asked = readaddress().get('pace');
+    const select = controls.querySelector('select.pace');
+    if (asked !== undefined && paces.includes(asked)) {
+      select.value = asked;
+    }
+    return Number(select.value) * 1000;
+  }
+
+  // Whether Play stops at the current step: a prediction still open, a
+  // question of the exercise, or the end.
+  function waits() {
+    const row = run.rows[run.current];
+    const prompt = row.classList.contains('predict') && !run.predictions.has(run.current) &&
+      !(run.results.get(run.current) && Number(run.results.get(run.current).dataset.step) <= run.reached);
+    return prompt || (run.exercise && asking(run.current)) || !canforward();
+  }
+
+  // Play waits while the current step asks something: it starts once that
+  // is answered (or passed by with Next).
+  function play() {
+    if (!run || run.sheet) {
+      return;
+    }
+    if (waits()) {
+      controls.querySelector('.spoken').textContent = canforward() ? 'Play waits for your answer.' : 'This is the end.';
+      return;
+    }
+    controls.querySelector('[data-move="play"]').setAttribute('aria-pressed', 'true');
+    controls.querySelector('.spoken').textContent = 'Playing.';
+    const tick = () => {
+      forward();
+      if (waits()) {
+        pause();
+      } else {
+        timer = setTimeout(tick, pacems());
+      }
+    };
+    timer = setTimeout(tick, pacems());
+  }
+
+  function pause() {
+    if (timer !== null) {
+      clearTimeout(timer);
+      timer = null;
+    }
+    const toggle = controls && controls.querySelector('[data-move="play"]');
+    if (toggle && toggle.getAttribute('aria-pressed') === 'true') {
+      toggle.setAttribute('aria-pressed', 'false');
+    }
   }
 
   // A link within the page to a step, "#step=7" for one, moves there
@@ -299,7 +388,7 @@
         forward();
       } else if (move === -1) {
         backward();
-      } else {
+      } else if (move === 'start' || move === 'end') {
         go(move === 'start' ? 0 : run.last);
       }
     }
@@ -952,6 +1041,7 @@
   // current step), scrolling to it when scroll says so (by default when the
   // target is not the first step).
   function setsheet(sheet, target, scroll) {
+    pause();
     run.sheet = sheet;
     run.table.classList.toggle('stepping', !sheet);
     controls.classList.toggle('sheet', sheet);
@@ -1015,6 +1105,7 @@
       return;
     }
     setups += 1;
+    pause();
     run = {
       table: table,
       groups: groups,
