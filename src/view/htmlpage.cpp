@@ -21,10 +21,44 @@ std::string number(int value) {
     return std::to_string(value);
 }
 
+// A value as the two classes that give the stylesheet its height, 1 to 250:
+// its tens and its units ("t9 u3" for 93), so that a few rules cover every
+// value. prefix names them apart for the pivot's line ("pt" and "pu").
+std::string heightclasses(int value, std::string_view prefix) {
+    std::string classes(prefix);
+    classes.append("t").append(number(value / 10)).append(" ");
+    classes.append(prefix).append("u").append(number(value % 10));
+    return classes;
+}
+
+// The rules those classes select: --t and --u for a value, --pt and --pu for
+// a row's pivot, which page.css turns into heights.
+std::string heightrules() {
+    std::string rules;
+    for (const std::string_view prefix : {"", "p"}) {
+        const std::string tens = std::string(prefix) + "t";
+        const std::string units = std::string(prefix) + "u";
+        for (int digit = 0; digit <= element::highest / 10; ++digit) {
+            rules.append(".").append(tens).append(number(digit)).append("{--").append(tens).append(":");
+            rules.append(number(digit)).append("}");
+        }
+        for (int digit = 0; digit <= 9; ++digit) {
+            rules.append(".").append(units).append(number(digit)).append("{--").append(units).append(":");
+            rules.append(number(digit)).append("}");
+        }
+        rules.append("\n");
+    }
+    return rules;
+}
+
 // A cell of three marks or more is "many": where the cells are narrow, its
-// symbols stand one to a line.
-std::string cell(std::string_view value, const markset& marks, bool past) {
+// symbols stand one to a line. A value's cell is drawn with a bar of its
+// height.
+std::string cell(std::optional<int> value, const markset& marks, bool past) {
     std::string classes = past ? "cell pastend" : "cell";
+    if (value) {
+        classes.append(" ").append(heightclasses(*value, ""));
+    }
     std::string symbols;
     int count = 0;
     for (const swatch& s : swatches) {
@@ -39,7 +73,7 @@ std::string cell(std::string_view value, const markset& marks, bool past) {
     }
     // The page's largest part, written tight: the value as the cell's own
     // text, no marks span where a cell has none, no line ends within.
-    std::string content = escape(value);
+    std::string content = value ? number(*value) : past && marks.has(mark::left) ? "\u2014" : "";
     if (!symbols.empty()) {
         content += tag("span", attribute("class", "marks"), escape(symbols));
     }
@@ -124,9 +158,9 @@ std::string passanswers(const lessonrow& r) {
 std::string steprow(const lessonrow& r, bool departs) {
     std::string cells = tag("th", attribute("scope", "row"), escape(rowheader(r)));
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        cells += cell(number(r.values[position].value()), r.marks[static_cast<std::size_t>(position)], false);
+        cells += cell(r.values[position].value(), r.marks[static_cast<std::size_t>(position)], false);
     }
-    cells += cell(r.marks[pastend].has(mark::left) ? "\u2014" : "", r.marks[pastend], true);
+    cells += cell(std::nullopt, r.marks[pastend], true);
     cells += tag("td", attribute("class", "trace"), escape(rownumbers(r)));
     std::string say = tag("span", attribute("class", "sentence"), escape(rowsentence(r)));
     if (r.kind == rowkind::pass) {
@@ -142,9 +176,11 @@ std::string steprow(const lessonrow& r, bool departs) {
         say += tag("strong", attribute("class", "departsnote"), marked);
     }
     cells += tag("td", attribute("class", "say"), say);
-    std::string attributes =
-        attribute("class", "step " + std::string(kindname(r.kind)) + (departs ? " departs" : "")) + " " +
-        attribute("data-step", number(r.step));
+    std::string classes = "step " + std::string(kindname(r.kind)) + (departs ? " departs" : "");
+    if (r.split != nullptr) {
+        classes.append(" ").append(heightclasses(r.split->pivot, "p"));  // the pivot's line across its range
+    }
+    std::string attributes = attribute("class", classes) + " " + attribute("data-step", number(r.step));
     if (departs) {
         // The same text as the address that selects the step: a link to it
         // reaches the row with or without the step script.
@@ -374,7 +410,7 @@ std::string lesson(const observedrun& run, std::optional<int> departsat) {
 
 std::string pagestyle() {
     return colours(&swatch::light) + "\n@media (prefers-color-scheme: dark) { " + colours(&swatch::dark) +
-           " }\n" + markwords() + std::string(pagestylesheet);
+           " }\n" + markwords() + heightrules() + std::string(pagestylesheet);
 }
 
 std::string pagecontent(const observedrun& run, std::optional<int> departsat) {

@@ -170,7 +170,7 @@ const axe = (page) => axeViolations(page);
 
 const rowsshown = (page) => page.evaluate(() =>
   [...document.querySelectorAll('table.run tbody tr')].filter((row) => row.checkVisibility())
-    .map((row) => `${row.className.replace(' current', '')} ${row.dataset.step}`));
+    .map((row) => `${[...row.classList].filter((name) => ['step', 'heading', 'initial', 'predict', 'pass', 'result', 'sorted'].includes(name)).join(' ')} ${row.dataset.step}`));
 
 const valuesize = (page) => page.evaluate(() =>
   parseFloat(getComputedStyle(document.querySelector('tr.step.current td.cell')).fontSize));
@@ -334,5 +334,56 @@ describe(`the ${edition} page in class`, () => {
     await shot(big, 'projector-1920x1080-dark');
     assertClean(big);
     await big.close();
+  });
+
+  // The bars and the pivot's line as the browser draws them: the stops of
+  // each cell's gradients, resolved by the browser from the classes the
+  // program wrote, read against the numbers in the cells.
+  test('every value a bar of its height and every split\'s pivot a line at its height across its range, in both schemes and in print', async () => {
+    for (const { name } of goldenRuns()) {
+      for (const opts of [{ ...laptop, colorScheme: 'light' }, { ...phone, colorScheme: 'dark' }, { media: 'print' }]) {
+        const s = await at(name, 0, opts);
+        if (!opts.media) {
+          await s.page.locator('.stepcontrols [data-move="all"]').click(); // every row shown, as print shows them
+        }
+        const rows = await s.page.evaluate(() => [...document.querySelectorAll('table.run tr.step:not(.predict)')].map((row) => {
+          const cells = [...row.querySelectorAll(':scope > td.cell:not(.pastend)')];
+          const stops = (cell) => {
+            const image = getComputedStyle(cell, '::after').backgroundImage;
+            const percents = [...image.matchAll(/(-?[\d.]+)%/g)].map((m) => Number(m[1]));
+            return { line: percents[0] + 0, bar: percents.at(-1) };
+          };
+          return {
+            step: row.dataset.step,
+            pivot: row.querySelector('td.trace')?.textContent.split(' ').at(-1) ?? '',
+            cells: cells.map((cell) => ({ value: Number(cell.firstChild.textContent), outside: cell.classList.contains('outside'), ...stops(cell), height: parseFloat(getComputedStyle(cell, '::after').height) })),
+          };
+        }));
+        assert.ok(rows.length > 5);
+        for (const row of rows) {
+          const where = `${name} ${JSON.stringify(opts)} step ${row.step}`;
+          for (const cell of row.cells) {
+            assert.ok(Math.abs(cell.bar - cell.value * 100 / 250) < 0.01, `${where}: the bar of ${cell.value} at ${cell.bar}%`);
+            assert.ok(cell.height > 10, `${where}: a strip for the bar`);
+          }
+          // The heights order as the values do.
+          const sorted = [...row.cells].sort((a, b) => a.value - b.value);
+          for (let at = 1; at < sorted.length; ++at) {
+            assert.equal(Math.sign(sorted[at].bar - sorted[at - 1].bar), Math.sign(sorted[at].value - sorted[at - 1].value), where);
+          }
+          // The pivot's line: in a pass or result row of a split, at the pivot's height within its range only.
+          if (row.pivot !== '') {
+            const pivot = Number(row.pivot);
+            for (const cell of row.cells) {
+              const expected = cell.outside ? -10 * 100 / 250 : pivot * 100 / 250;
+              assert.ok(Math.abs(cell.line - expected) < 0.01, `${where}: the line at ${cell.line}%, the pivot ${pivot}`);
+            }
+          } else {
+            assert.ok(row.cells.every((cell) => cell.line < 0), `${where}: no pivot's line outside a split`);
+          }
+        }
+        await s.close();
+      }
+    }
   });
 });
