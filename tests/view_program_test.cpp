@@ -154,11 +154,11 @@ TEST_P(ExplainedPage, OpensAtTheStepWhereTheRunDeparts) {
     const std::string& page = explained.out;
     const std::string n = std::to_string(GetParam().step);
     EXPECT_NE(page.find(R"(<table class="run" data-open-step=")" + n + R"(">)"), std::string::npos);
-    const std::size_t row =
-        page.find(R"(<tr class="step pass departs" data-step=")" + n + R"(" id="step=)" + n);
-    EXPECT_NE(row, std::string::npos);
-    EXPECT_EQ(page.find(R"( departs" data-step=)"), row + 20);
-    EXPECT_EQ(page.rfind(R"( departs" data-step=)"), row + 20);
+    const std::size_t row = page.find(R"( departs" data-step=")" + n + R"(" id="step=)" + n);
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_EQ(page.rfind(R"(<tr class="step pass )", row), page.rfind("<tr ", row)) << "a pass's row";
+    EXPECT_EQ(page.find(R"( departs" data-step=)"), row);
+    EXPECT_EQ(page.rfind(R"( departs" data-step=)"), row);
     EXPECT_NE(page.find(R"(<a href="#step=)" + n + R"(">step )" + n + ", pass "), std::string::npos);
 }
 

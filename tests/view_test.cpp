@@ -91,7 +91,8 @@ std::string pagerows(std::string_view page) {
         for (int cell = 1; cell <= 16; ++cell) {
             const std::string td = between(row, "<td class=\"cell", "</td>", at);
             std::size_t in = 0;
-            const std::string value = td.substr(td.find('>') + 1, td.find('<', td.find('>')) - td.find('>') - 1);
+            const std::string value =
+                td.substr(td.find('>') + 1, td.find('<', td.find('>')) - td.find('>') - 1);
             const std::string marks = between(td, "<span class=\"marks\">", "</span>", in);
             line += (cell == 16 ? " | " : " ") + unescaped(value) + unescaped(marks);
         }
@@ -270,8 +271,10 @@ TEST(Page, NumbersEveryStepInPageOrderWithThePromptBeforeItsPasses) {
             R"(data-land="1" )"
             R"(data-why="no element of the range is below 1, so it stays where it stood, at the range&#39;s first position 1" data-outline="1">)"),
         std::string::npos);
-    EXPECT_NE(page.find(R"(<tr class="step pass" data-step="2" data-outline="2 3 4 5">)"), std::string::npos);
-    EXPECT_NE(page.find(R"(<tr class="step result" data-step="3" data-outline="7 8 9">)"), std::string::npos);
+    EXPECT_NE(page.find(R"(<tr class="step pass pt0 pu1" data-step="2" data-outline="2 3 4 5">)"),
+              std::string::npos);
+    EXPECT_NE(page.find(R"(<tr class="step result pt0 pu1" data-step="3" data-outline="7 8 9">)"),
+              std::string::npos);
 }
 
 TEST(Page, IsSelfContainedAndAllowsOnlyItsOwnStyleAndScript) {

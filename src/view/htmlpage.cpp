@@ -176,9 +176,12 @@ std::string steprow(const lessonrow& r, bool departs) {
         say += tag("strong", attribute("class", "departsnote"), marked);
     }
     cells += tag("td", attribute("class", "say"), say);
-    std::string classes = "step " + std::string(kindname(r.kind)) + (departs ? " departs" : "");
+    std::string classes = "step " + std::string(kindname(r.kind));
     if (r.split != nullptr) {
         classes.append(" ").append(heightclasses(r.split->pivot, "p"));  // the pivot's line across its range
+    }
+    if (departs) {
+        classes.append(" departs");
     }
     std::string attributes = attribute("class", classes) + " " + attribute("data-step", number(r.step));
     if (departs) {
