@@ -195,7 +195,7 @@ TEST(View, ExplainsAMegabyteLineOnASmallPage) {
     const outcome plain = runprogram(view, {lesson});
     EXPECT_GT(explained.out.size(), plain.out.size());
     EXPECT_LE(explained.out.size(), plain.out.size() + 4096);
-    EXPECT_LT(explained.out.size(), 150U * 1024U);  // the lesson page's budget
+    EXPECT_LT(explained.out.size(), 150'000U);  // the lesson page's budget
 }
 
 INSTANTIATE_TEST_SUITE_P(

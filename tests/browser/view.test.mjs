@@ -126,7 +126,7 @@ describe('the page', () => {
       assert.deepEqual(seen.outside, []);
       assert.deepEqual(seen.scripts, [''], 'one script, inline');
       const size = statSync(new URL(pages[name])).size;
-      assert.ok(size < 150 * 1024, `${name}: the page is ${size} bytes, over 150 KB`);
+      assert.ok(size < 150 * 1000, `${name}: the page is ${size} bytes, over 150 KB`);
       assertClean(s);
       await s.close();
     }
@@ -886,7 +886,7 @@ describe('the explanation of a departing run', () => {
     const head = lines.slice(0, 2).join('\n') + '\n';
     const input = Buffer.concat([Buffer.from(head, 'latin1'), Buffer.alloc((1 << 20) - head.length, 0xef)]);
     const { file } = explain(input, 3);
-    assert.ok(statSync(file).size < 150 * 1024, `the page is ${statSync(file).size} bytes, over the lesson's 150 KB`);
+    assert.ok(statSync(file).size < 150 * 1000, `the page is ${statSync(file).size} bytes, over the lesson's 150 KB`);
     const s = await open(browser, fileUrl(file), phone);
     const line = await s.page.evaluate(() => document.querySelector('pre.input .line.differs').textContent);
     assert.equal(line, `\u25b6 3 ${'<0xEF>'.repeat(80)}\u20261048399 bytes left out\u2026(end)`);

@@ -565,7 +565,8 @@ test('the checker gives the view\'s lines for a typed trace, and takes an exact 
       assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}&step=${step}`, name);
       assert.equal(await page.locator('#trace').textContent(), pivotlargest, name);
       assert.deepEqual(
-        await page.evaluate(() => [...document.querySelectorAll('#run tr.current, #run tr.departs')].map((row) => row.className)),
+        await page.evaluate(() => [...document.querySelectorAll('#run tr.current, #run tr.departs')]
+          .map((row) => [...row.classList].filter((name) => !/^p[tu]\d+$/.test(name)).join(' '))),
         [`step ${step === 0 ? 'initial' : 'pass'} departs current`],
         name,
       );
@@ -617,7 +618,7 @@ test('a departing trace checked: its array\'s lesson opens where it departs, as 
   writeFileSync(viewfile, made.stdout);
   const theirs = await open(pathToFileURL(viewfile).href);
   const expected = await steprows(theirs.page);
-  assert.ok(expected.some((row) => row[0] === 'step pass departs current'), 'the view page opens at the departing row');
+  assert.ok(expected.some((row) => /^step pass .*\bdeparts current$/.test(row[0])), 'the view page opens at the departing row');
   assert.deepEqual(await steprows(page), expected);
   await theirs.done();
 
