@@ -252,7 +252,8 @@ std::string leftanswer(const lessonrow& row) {
         return stop + " at once: it already stands past right (" + number(pass.right) + ").";
     }
     if (pass.left > pass.right) {
-        return stop + ": every element up to right (" + number(pass.right) + ") is below the pivot " + pivot + ".";
+        return stop + ": every element up to right (" + number(pass.right) + ") is below the pivot " + pivot +
+               ".";
     }
     return stop + ": " + elementat(pass, pass.left) + " is the first from " + number(pass.leftstart) +
            " not below the pivot " + pivot + ".";
@@ -341,7 +342,8 @@ const std::string_view departsnote = "The checked trace departs from the run in 
 const std::string_view outlinelabel = "What the quick sort does";
 
 const std::string_view stepkeys =
-    "keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End; digits and Enter answer; a play";
+    "keys: \u2192, j, Space, Page Down next; \u2190, k, Page Up back; Home, End; digits and Enter answer; a "
+    "play";
 
 const std::string_view answerkeytitle = "Answer key";
 
