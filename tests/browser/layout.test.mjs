@@ -77,7 +77,8 @@ function standing(page) {
 }
 
 // Every place where a value, a position or a mark's symbol leaves the inside
-// of its cell's borders (each measured by a Range over its text), where two
+// of its cell's borders (each measured by a Range over its text), or a
+// value's bar its cell (the cell its containing box, the bar no taller), where two
 // neighbouring values come closer than 2 px, and where a cell's symbols wrap
 // with more than one to a line; a mark under 11 px counts too.
 function spills(page) {
@@ -119,6 +120,15 @@ function spills(page) {
           found.push(`${name(row)}, cell ${at + 1}: ${value.data} runs into the value before it`);
         }
         before = text;
+        // The value's bar: drawn within its cell, the cell its box.
+        if (cell.matches('td')) {
+          const bar = getComputedStyle(cell, '::after');
+          const height = parseFloat(bar.height) + parseFloat(bar.bottom);
+          if (getComputedStyle(cell).position === 'static' || bar.position !== 'absolute' ||
+            parseFloat(bar.left) < 0 || parseFloat(bar.right) < 0 || height > cell.clientHeight + 0.5) {
+            found.push(`${name(row)}, cell ${at + 1}: the bar of ${value.data} leaves its cell`);
+          }
+        }
         const marks = cell.querySelector('.marks')?.firstChild;
         if (!marks) {
           continue;
@@ -214,7 +224,7 @@ describe(`the ${edition} page in class`, () => {
   });
 
   for (const name of [deepest, 'duplicates']) {
-    test(`${name}: no value, position or mark leaves its cell at any width from 320 to 1920 px`, async () => {
+    test(`${name}: no value, bar, position or mark leaves its cell at any width from 320 to 1920 px`, async () => {
       const s = await at(name, 999, { width: 320, height: 800 });
       const found = [];
       for (let width = 320; width <= 1920; width += 10) {
