@@ -329,7 +329,8 @@ const std::string_view introduction =
     "the two elements are exchanged, and left then moves up one place and right down one before the next "
     "pass "
     "begins. The trace column repeats the pass's five numbers: left, the element at left, right, the element "
-    "at right, and a(a'first), the pivot: the element at the first position of the split's range.";
+    "at right, and a(a'first), the pivot: the element at the first position of the split's range. Below "
+    "each number a bar shows its height, and a line across a split's range stands at its pivot's height.";
 
 const std::string_view pastendmeaning = "past position 15: a left scan that runs past the array stands here";
 
