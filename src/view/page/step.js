@@ -708,6 +708,11 @@
   // The exercise: a record per pass of the answers given to its questions.
   const questions = ['left', 'right', 'exchange'];
 
+  // Whether the row is a pass the exercise asks about.
+  function exercisable(row) {
+    return Boolean(row && row.classList.contains('pass') && row.querySelector('template.exercise'));
+  }
+
   // The right answer to a question on the pass at row, from the answer key.
   function keyof(row, asked) {
     return document.querySelector('section.answerkey li[data-step="' + row.dataset.step + '"] [data-key="' +
@@ -716,7 +721,7 @@
 
   function record(step) {
     const row = run.rows[step];
-    if (!row || !row.classList.contains('pass') || !row.querySelector('template.exercise')) {
+    if (!exercisable(row)) {
       return null;
     }
     if (!run.answers.has(step)) {
@@ -724,7 +729,7 @@
       for (const asked of questions) {
         entries[asked] = { key: keyof(row, asked).dataset.answer, tries: [], done: false, skipped: false };
       }
-      run.answers.set(step, { questions: entries, done: false });
+      run.answers.set(step, { questions: entries });
     }
     return run.answers.get(step);
   }
@@ -732,17 +737,17 @@
   // Whether the pass at step still has a question open.
   function asking(step) {
     const row = run.rows[step];
-    if (!row || !row.classList.contains('pass') || !row.querySelector('template.exercise')) {
+    if (!exercisable(row)) {
       return false;
     }
     const answers = run.answers.get(step);
-    return !answers || !answers.done;
+    return !answers || currentquestion(answers) !== undefined;
   }
 
   // A pass left without its answers: its open questions count as skipped.
   function skip(step) {
     const answers = record(step);
-    if (answers && !answers.done) {
+    if (answers) {
       for (const asked of questions) {
         const answer = answers.questions[asked];
         if (!answer.done) {
@@ -750,7 +755,6 @@
           answer.skipped = true;
         }
       }
-      answers.done = true;
     }
   }
 
@@ -761,11 +765,11 @@
   // Builds or updates the exercise's box in the pass row at step.
   function showquiz(step) {
     const row = run.rows[step];
-    if (!run.exercise || !row.classList.contains('pass') || !row.querySelector('template.exercise')) {
+    if (!run.exercise || !exercisable(row)) {
       return;
     }
     const answers = record(step);
-    const asked = answers.done ? null : currentquestion(answers);
+    const asked = currentquestion(answers) ?? null;
     row.classList.toggle('asking', asked !== null);
     let box = row.querySelector('.quiz');
     if (!box) {
@@ -872,7 +876,7 @@
   // wrong twice, the answer is shown. The pass shows once all are done.
   function give(step, asked, given) {
     const answers = run.answers.get(step);
-    if (step !== run.current || !answers || answers.done || currentquestion(answers) !== asked) {
+    if (step !== run.current || !answers || currentquestion(answers) !== asked) {
       return;
     }
     const answer = answers.questions[asked];
@@ -909,8 +913,6 @@
 
   // Every question of the pass answered or skipped: the pass is shown.
   function finishpass(step, spoken) {
-    const answers = run.answers.get(step);
-    answers.done = true;
     showquiz(step);
     showtally();
     const row = run.rows[step];
