@@ -182,14 +182,18 @@ INSTANTIATE_TEST_SUITE_P(
             "past-range-shows-memory.leaves", verdict::departs,
             "line 5, column 18: the a(left) field of pass 1 of split of 1..15 should be 0, found 32767",
             "past-range-shows-memory",
-            "in pass 1 of the split of 1..15 left has run past the range to position 16 and the input writes "
-            "a number for a(left): the trace writes 0 there, as no element of the range stands at left"},
+            "in pass 1 of the split of 1..15 left has run past the array to position 16 and the input writes "
+            "a number for a(left), which the program read from memory outside the array: write 0 there, as "
+            "the "
+            "run does, without reading a(left)"},
         program{
             "past-range-shows-memory.repeats", verdict::departs,
-            "line 35, column 21: the a(left) field of pass 1 of split of 1..2 should be 0, found 33",
+            "line 56, column 18: the a(left) field of pass 1 of split of 9..15 should be 0, found 32767",
             "past-range-shows-memory",
-            "in pass 1 of the split of 1..2 left has run past the range to position 3 and the input writes a "
-            "number for a(left): the trace writes 0 there, as no element of the range stands at left"},
+            "in pass 1 of the split of 9..15 left has run past the array to position 16 and the input writes "
+            "a number for a(left), which the program read from memory outside the array: write 0 there, as "
+            "the "
+            "run does, without reading a(left)"},
         program{"pivot-last-no-headings.leaves", verdict::departs,
                 "line 3, column 2: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
                 "output from split\", found \"          6        199         15        171 ...\"",

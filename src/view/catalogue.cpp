@@ -50,6 +50,44 @@ std::size_t endofsplitinnumbers(const std::vector<tracetoken>& run, std::size_t 
     return numbers;
 }
 
+// The values of the last array a trace writes, in order: the 15 numbers
+// after its last partition result's two, or none where it does not end so.
+std::vector<int> finalarray(const std::vector<tracetoken>& tokens) {
+    const auto last = std::find_if(tokens.rbegin(), tokens.rend(), [](const tracetoken& token) {
+        return token.what == tracetoken::kind::result;
+    });
+    if (last == tokens.rend() || std::distance(tokens.rbegin(), last) != 2 + elementarray::size) {
+        return {};
+    }
+    std::vector<int> values;
+    for (auto token = tokens.end() - elementarray::size; token != tokens.end(); ++token) {
+        values.push_back(token->value);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+// Whether a model could be the input's program beyond the split where the
+// input departs, which alone does not show it: the model writes a pass or a
+// result wherever the input does, through the input's end, and, where the
+// input ends with its last array, it ends there too, with the same values
+// (a pivot lost to an exchange can look like one never exchanged, a part
+// never sorted like one sorted later). A model that comes to hold what cannot
+// be known is held to this only as far as it goes.
+bool consistent(const std::vector<tracetoken>& input, const std::vector<int>& inputfinal,
+                const learnerrun& model) {
+    const std::size_t common = std::min(input.size(), model.tokens.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (input[i].what != model.tokens[i].what) {
+            return false;
+        }
+    }
+    if (model.unknowable || inputfinal.empty()) {
+        return true;
+    }
+    return !model.cut && model.tokens.size() == input.size() && finalarray(model.tokens) == inputfinal;
+}
+
 }  // namespace
 
 std::optional<explanation> explaindeparture(std::string_view input, const elementarray& initial) {
@@ -64,8 +102,12 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
         return std::nullopt;
     }
 
+    const std::vector<int> inputfinal = headings ? finalarray(read) : std::vector<int>{};
     std::optional<explanation> best;
     const auto consider = [&](slipset mistakes) {
+        if (headings && !consistent(read, inputfinal, learnersort(initial, mistakes, tokenlimit))) {
+            return;
+        }
         learnerrun model = learnersort(initial, mistakes, limit);
         std::size_t needed = 0;
         if (headings) {

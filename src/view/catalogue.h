@@ -39,6 +39,7 @@ inline constexpr std::array<catalogueentry, slipcount> catalogue{{
     {slip::nofinalexchange, "no-final-exchange"},
     {slip::finalexchangewithleft, "final-exchange-with-left"},
     {slip::splitsonepositionranges, "splits-one-position-ranges"},
+    {slip::elementssigned8, "signed-8-bit-elements"},
 }};
 
 // Entry i is mistake i, so that the id of a mistake is one lookup.

@@ -18,38 +18,178 @@
 namespace sorttrace {
 namespace {
 
-constexpr std::string_view byteordermark = "\xEF\xBB\xBF";
-
 // Whether the difference stands inside both texts, not at the end of either.
 bool inside(const evidence& seen) {
     return seen.offset < seen.input.size() && seen.offset < seen.run.text.size();
 }
 
-// The words of each line, runs of spaces ignored.
-std::vector<std::vector<std::string_view>> wordsbyline(std::string_view text) {
-    std::vector<std::vector<std::string_view>> lines(1);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == ' ' || text[i] == '\n') {
-            if (i > start) {
-                lines.back().push_back(text.substr(start, i - start));
-            }
-            if (i < text.size() && text[i] == '\n') {
-                lines.emplace_back();
-            }
-            start = i + 1;
+bool atlinestart(std::string_view text, std::size_t offset) {
+    return offset == 0 || text[offset - 1] == '\n';
+}
+
+bool isblank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The next word of a line at or after i, blanks between words skipped; empty
+// at the line's end.
+std::string_view nextword(std::string_view line, std::size_t& i) {
+    while (i < line.size() && isblank(line[i])) {
+        ++i;
+    }
+    const std::size_t start = i;
+    while (i < line.size() && !isblank(line[i])) {
+        ++i;
+    }
+    return line.substr(start, i - start);
+}
+
+// Whether two lines hold the same words, whatever the blanks between them.
+bool samewords(std::string_view one, std::string_view two) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (;;) {
+        const std::string_view a = nextword(one, i);
+        const std::string_view b = nextword(two, j);
+        if (a != b) {
+            return false;
+        }
+        if (a.empty()) {
+            return true;
         }
     }
-    return lines;
 }
+
+std::string_view withouttrailingspaces(std::string_view line) {
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+// Whether a line is a partition result's first heading, however spaced.
+bool isresultheading(std::string_view line) {
+    return samewords(line, tracewords::quicksortheading);
+}
+
+// Calls each(line, hasend) for every line of the text, hasend false for a
+// last line without a line end. Lines are read in place: no line is copied.
+template <typename Each>
+void eachline(std::string_view text, Each each) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        each(text.substr(start, end - start), end < text.size());
+        start = end + 1;
+    }
+}
+
+// The input with each of its lines that `same` takes for the run's line of
+// the same number written as the run writes that line.
+template <typename Same>
+std::string relaid(const evidence& seen, Same same) {
+    std::string fixed;
+    fixed.reserve(seen.input.size());
+    const std::string_view run = seen.run.text;
+    std::size_t next = 0;  // where the run's line of the same number starts
+    eachline(seen.input, [&](std::string_view line, bool hasend) {
+        std::string_view runline;
+        if (next < run.size()) {
+            const std::size_t end = std::min(run.find('\n', next), run.size());
+            runline = run.substr(next, end - next);
+            next = end + 1;
+        }
+        fixed += same(line, runline) ? runline : line;
+        fixed += hasend ? "\n" : "";
+    });
+    return fixed;
+}
+
+// Where a note must be proven to: the end of the split where the input
+// departs (its partition result's numbers), the first split's for a
+// departure in the title or the array line, the run's end for one in the
+// sorted array or past the run.
+std::size_t proofend(const observedrun& run, std::size_t offset) {
+    if (offset >= run.text.size() || run.splits.empty()) {
+        return run.text.size();
+    }
+    const place& where = placeat(run, offset);
+    if (where.line == part::sortedarray) {
+        return run.text.size();
+    }
+    const std::size_t split = where.line == part::title || where.line == part::initialarray ? 0 : where.split;
+    for (const place& p : run.places) {
+        if (p.number == field::asplitIndex && p.split == split) {
+            return p.offset + p.length;
+        }
+    }
+    return run.text.size();
+}
+
+// Whether the input, changed as a note asks, agrees with the run through the
+// split where it departs.
+bool proven(const evidence& seen, std::string_view fixed) {
+    return firstdifference(fixed, seen.run) >= proofend(seen.run, seen.offset);
+}
+
+// One mistake of layout: its stable name, the note where the evidence shows
+// it (empty where it does not), and the input as that note would have it.
+// The note is said only where that change proves it.
+struct rule {
+    std::string_view mistake;
+    std::string (*tell)(const evidence&);
+    std::string (*fix)(const evidence&);
+};
+
+constexpr std::string_view byteordermark = "\xEF\xBB\xBF";
 
 std::string byteordermarkfirst(const evidence& seen) {
     if (!seen.input.starts_with(byteordermark)) {
         return {};
     }
     return "the input starts with a UTF-8 byte-order mark, which some editors add: save the run without it, "
-           "as "
-           "UTF-8 without a mark or as plain ASCII";
+           "as UTF-8 without a mark or as plain ASCII";
+}
+
+std::string withoutbyteordermark(const evidence& seen) {
+    return std::string(seen.input.substr(byteordermark.size()));
+}
+
+std::string tracebeforetitle(const evidence& seen) {
+    if (titlelater(seen.input) == std::string_view::npos || seen.offset > seen.input.find('\n')) {
+        return {};
+    }
+    return "the trace comes before the title: is it written to standard error? The title, the array lines "
+           "and the trace all go to standard output, in the order they are written";
+}
+
+// The title and the array line after it moved to the front.
+std::string titlefirst(const evidence& seen) {
+    const std::string_view input = seen.input;
+    const std::size_t title = titlelater(input);
+    const std::size_t arrayline = input.find('\n', title) + 1;
+    const std::size_t after = std::min(input.find('\n', arrayline), input.size());
+    std::string fixed(tracewords::title);
+    fixed += '\n';
+    fixed.append(input.substr(arrayline, after - arrayline)).append("\n");
+    fixed.append(input.substr(0, title));
+    fixed.append(input.substr(std::min(after + 1, input.size())));
+    return fixed;
+}
+
+std::string arraylineunended(const evidence& seen) {
+    const std::size_t line2 = startoflinenumber(seen.input, 1);
+    constexpr auto arraylinelength =
+        static_cast<std::size_t>(tracewords::arrayfieldwidth) * elementarray::size;
+    if (!inside(seen) || seen.offset != line2 + arraylinelength || seen.run.text[seen.offset] != '\n' ||
+        seen.input[seen.offset] == '\n') {
+        return {};
+    }
+    return "the initial array line is not ended: a line end follows its 15 values, before the first pass's "
+           "headings";
+}
+
+std::string arraylineended(const evidence& seen) {
+    std::string fixed(seen.input);
+    fixed.insert(seen.offset, 1, '\n');
+    return fixed;
 }
 
 std::string tabs(const evidence& seen) {
@@ -59,6 +199,12 @@ std::string tabs(const evidence& seen) {
     }
     return "this line has a tab where the run has spaces: every field is right-aligned with spaces, in 11 "
            "characters in the trace and 5 on the array lines";
+}
+
+// Each line spaced as the run's line of the same number, where only the
+// blanks differ.
+std::string respaced(const evidence& seen) {
+    return relaid(seen, samewords);
 }
 
 std::string resultlineended(const evidence& seen) {
@@ -71,8 +217,23 @@ std::string resultlineended(const evidence& seen) {
         return {};
     }
     return "a partition result leaves its line open: the next pass's first heading, or the sorted array at "
-           "the "
-           "end, continues the line of splitIndex and a(splitIndex)";
+           "the end, continues the line of splitIndex and a(splitIndex)";
+}
+
+// Every line of a partition result's two numbers continued by the line after it.
+std::string resultlinesopen(const evidence& seen) {
+    std::string fixed;
+    fixed.reserve(seen.input.size());
+    bool aftercolumns = false;
+    eachline(seen.input, [&](std::string_view line, bool hasend) {
+        std::size_t i = 0;
+        const bool numbers = aftercolumns && !nextword(line, i).empty() && !nextword(line, i).empty() &&
+                             nextword(line, i).empty();
+        fixed += line;
+        fixed += hasend && !numbers ? "\n" : "";
+        aftercolumns = samewords(line, tracewords::resultcolumns);
+    });
+    return fixed;
 }
 
 std::string trailingspacemissing(const evidence& seen) {
@@ -103,8 +264,12 @@ std::string trailingspaceadded(const evidence& seen) {
            "result end with one";
 }
 
-bool atlinestart(std::string_view text, std::size_t offset) {
-    return offset == 0 || text[offset - 1] == '\n';
+// Each line ended with the spaces of the run's line of the same number,
+// where only those differ.
+std::string trailingspacesmended(const evidence& seen) {
+    return relaid(seen, [](std::string_view line, std::string_view runline) {
+        return withouttrailingspaces(line) == withouttrailingspaces(runline);
+    });
 }
 
 std::string blanklineadded(const evidence& seen) {
@@ -115,11 +280,43 @@ std::string blanklineadded(const evidence& seen) {
            "partition result's headings";
 }
 
+// Every empty line left out but one before each partition result's headings.
+std::string onlyblanklinesbeforeresults(const evidence& seen) {
+    std::string fixed;
+    fixed.reserve(seen.input.size());
+    bool blank = false;  // an empty line waits: kept if a result's heading follows it
+    eachline(seen.input, [&](std::string_view line, bool hasend) {
+        if (line.empty() && hasend) {
+            blank = true;
+            return;
+        }
+        fixed += blank && isresultheading(line) ? "\n" : "";
+        blank = false;
+        fixed += line;
+        fixed += hasend ? "\n" : "";
+    });
+    return fixed;
+}
+
 std::string blanklinemissing(const evidence& seen) {
     if (!inside(seen) || seen.run.text[seen.offset] != '\n' || !atlinestart(seen.run.text, seen.offset)) {
         return {};
     }
     return "the run has an empty line here: each partition result's two headings come after an empty line";
+}
+
+// An empty line put before each partition result's headings that lacks one.
+std::string blanklinesbeforeresults(const evidence& seen) {
+    std::string fixed;
+    fixed.reserve(seen.input.size() + seen.input.size() / 64);
+    bool blank = false;
+    eachline(seen.input, [&](std::string_view line, bool hasend) {
+        fixed += !blank && isresultheading(line) ? "\n" : "";
+        blank = line.empty();
+        fixed += line;
+        fixed += hasend ? "\n" : "";
+    });
+    return fixed;
 }
 
 // The compared input has lost the CR of each CR LF, so a CR left where the
@@ -136,6 +333,22 @@ std::string carriagereturns(const evidence& seen) {
            "LF";
 }
 
+// Every line ended by a line feed alone.
+std::string linefeedsonly(const evidence& seen) {
+    std::string fixed;
+    fixed.reserve(seen.input.size());
+    const std::string_view input = seen.input;
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        if (input[i] != '\r') {
+            fixed += input[i];
+        } else if (i + 1 == input.size() || input[i + 1] != '\n') {
+            fixed += '\n';
+        }
+    }
+    return fixed;
+}
+
+// Proven by its own test: every number is the run's, and no heading is there.
 std::string headingsleftout(const evidence& seen) {
     const std::vector<tracetoken> found = readtracetokens(seen.input, tokenlimit);
     if (hasheadings(found)) {
@@ -144,23 +357,48 @@ std::string headingsleftout(const evidence& seen) {
     const std::vector<tracetoken> foundnumbers = numbersonly(found);
     const std::vector<tracetoken> runnumbers = numbersonly(readtracetokens(seen.run.text, tokenlimit));
     if (!std::equal(foundnumbers.begin(), foundnumbers.end(), runnumbers.begin(), runnumbers.end(),
-                    [](const tracetoken& a, const tracetoken& b) { return a.value == b.value; })) {
+                    [](const tracetoken& a, const tracetoken& b) { return a.matches(b); })) {
         return {};
     }
     return "the numbers are the run's but the headings are left out: each pass's numbers come after \" "
            "diagnostic output from split\" and the column headings, each partition result's after an empty "
-           "line, "
-           "\" diagnostic output from quicksort \" and its column headings";
+           "line, \" diagnostic output from quicksort \" and its column headings";
 }
 
 std::string spacing(const evidence& seen) {
-    if (!inside(seen) || wordsbyline(seen.input) != wordsbyline(seen.run.text)) {
+    if (!inside(seen)) {
         return {};
     }
-    return "only the spacing differs: the trace's fields are right-aligned in 11 characters and the array "
-           "lines' in 5; the title and the two headings of a partition result end with a space, the two "
-           "headings of a pass do not";
+    const std::string fixed = respaced(seen);
+    if (firstdifference(fixed, seen.run) == fixed.size() && fixed.size() == seen.run.text.size()) {
+        return "only the spacing differs: the trace's fields are right-aligned in 11 characters and the "
+               "array "
+               "lines' in 5; the title and the two headings of a partition result end with a space, the two "
+               "headings of a pass do not";
+    }
+    return "the spacing differs from the run's: the trace's fields are right-aligned in 11 characters and "
+           "the "
+           "array lines' in 5; the title and the two headings of a partition result end with a space, the "
+           "two headings of a pass do not";
 }
+
+// The mistakes of layout, in the order they are asked. The mistakes of the
+// sort itself are the catalogue's. A rule without a change to try proves
+// its note itself.
+constexpr std::array rules{
+    rule{"byte-order-mark", byteordermarkfirst, withoutbyteordermark},
+    rule{"trace-before-title", tracebeforetitle, titlefirst},
+    rule{"array-line-unended", arraylineunended, arraylineended},
+    rule{"carriage-returns", carriagereturns, linefeedsonly},
+    rule{"tabs", tabs, respaced},
+    rule{"headings-left-out", headingsleftout, nullptr},
+    rule{"result-line-ended", resultlineended, resultlinesopen},
+    rule{"blank-line-added", blanklineadded, onlyblanklinesbeforeresults},
+    rule{"blank-line-missing", blanklinemissing, blanklinesbeforeresults},
+    rule{"trailing-space-missing", trailingspacemissing, trailingspacesmended},
+    rule{"trailing-space-added", trailingspaceadded, trailingspacesmended},
+    rule{"spacing", spacing, respaced},
+};
 
 // Whether the input's layout departs from the run's before the end of the
 // line where its numbers depart: the input against its own numbers and line
@@ -173,29 +411,24 @@ bool layoutdeparts(std::string_view input, std::size_t numbersdepart) {
     return differs.first != input.end() || differs.second != standard.end() ? at <= lineend : false;
 }
 
-// One mistake: its stable name and how it is told, an empty note where the
-// evidence does not show it.
-struct rule {
-    std::string_view mistake;
-    std::string (*tell)(const evidence&);
-};
-
-// The mistakes of layout, in the order they are asked. The mistakes of the
-// sort itself are the catalogue's.
-constexpr std::array rules{
-    rule{"byte-order-mark", byteordermarkfirst},
-    rule{"carriage-returns", carriagereturns},
-    rule{"tabs", tabs},
-    rule{"headings-left-out", headingsleftout},
-    rule{"result-line-ended", resultlineended},
-    rule{"blank-line-added", blanklineadded},
-    rule{"blank-line-missing", blanklinemissing},
-    rule{"trailing-space-missing", trailingspacemissing},
-    rule{"trailing-space-added", trailingspaceadded},
-    rule{"spacing", spacing},
-};
-
 }  // namespace
+
+std::size_t titlelater(std::string_view text) {
+    const std::string_view titlewords = tracewords::title.substr(0, tracewords::title.size() - 1);
+    for (std::size_t at = text.find(titlewords, std::min(text.find('\n'), text.size()));
+         at != std::string_view::npos; at = text.find(titlewords, at + 1)) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) {
+            return std::string_view::npos;
+        }
+        if (text.substr(at + titlewords.size(), end - at - titlewords.size()).find_first_not_of(' ') ==
+                std::string_view::npos &&
+            end + 1 < text.size()) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
 
 diagnosis diagnose(const evidence& seen) {
     if (const std::optional<explanation> found = explaindeparture(seen.input, seen.run.initial)) {
@@ -208,7 +441,8 @@ diagnosis diagnose(const evidence& seen) {
         return {explanationid(*found), std::move(note)};
     }
     for (const rule& r : rules) {
-        if (std::string note = r.tell(seen); !note.empty()) {
+        if (std::string note = r.tell(seen);
+            !note.empty() && (r.fix == nullptr || proven(seen, r.fix(seen)))) {
             return {std::string(r.mistake), std::move(note)};
         }
     }

@@ -1,8 +1,8 @@
 // What the first difference between an input and the quick sort's run shows
 // about its cause: the catalogue's model of a learner's program that wrote
 // the input's numbers, or else a table of rules for the layout, each naming
-// one mistake and telling it from the input and the run alone, only where
-// the evidence is plain.
+// one mistake and said only where the change it asks for makes the input
+// agree with the run.
 #ifndef SORTTRACE_DIAGNOSIS_H
 #define SORTTRACE_DIAGNOSIS_H
 
@@ -29,8 +29,17 @@ struct diagnosis {
 };
 
 // The catalogue's explanation where one model explains the input; else the
-// first layout rule that applies, in the table's order.
+// first layout rule that applies and is proven, in the table's order: the
+// change its note asks for, made wherever the rule applies, makes the input
+// agree with the run through the split where it departs. Nothing where no
+// note is proven.
 diagnosis diagnose(const evidence& seen);
+
+// Where the title stands when it is not on line 1, as when the trace went to
+// standard error and came first: at the start of a later line, or after a
+// partition result's numbers on one, with only spaces after it on its line
+// and a line after that. npos when it stands nowhere so.
+std::size_t titlelater(std::string_view text);
 
 }  // namespace sorttrace
 

@@ -12,9 +12,11 @@ namespace {
 // them lies memory the program does not own: nothing there can be known.
 class learnerarray {
 public:
-    explicit learnerarray(const elementarray& initial) {
+    // Held in a signed 8-bit type, each value above 127 is itself less 256.
+    explicit learnerarray(const elementarray& initial, bool signed8 = false) {
         for (int position = elementarray::first; position <= elementarray::last; ++position) {
-            values_.at(static_cast<std::size_t>(position)) = initial[position].value();
+            const int value = initial[position].value();
+            values_.at(static_cast<std::size_t>(position)) = signed8 && value > 127 ? value - 256 : value;
         }
     }
     static bool inside(int position) {
@@ -91,10 +93,15 @@ int scanright(const learnerarray& a, int left, int right, int pivot, slipset mis
 class learner {
 public:
     learner(const elementarray& initial, slipset mistakes, std::size_t limit)
-        : a_(initial), mistakes_(mistakes), limit_(limit) {}
+        : a_(initial, mistakes[static_cast<std::size_t>(slip::elementssigned8)]),
+          mistakes_(mistakes),
+          limit_(limit) {}
 
     learnerrun run() && {
         for (int position = elementarray::first; position <= elementarray::last; ++position) {
+            if (a_.at(position) < 0) {
+                tell(slip::elementssigned8, position, a_.at(position) + 256, a_.at(position));
+            }
             number(a_.at(position));
         }
         quicksort(elementarray::first, elementarray::last);
@@ -155,11 +162,13 @@ private:
         position(left);
         if (left <= last_) {
             number(a_.at(left));
-        } else if (on(slip::pastrangeshowsmemory)) {
-            tell(slip::pastrangeshowsmemory, left, learnerarray::inside(left) ? a_.at(left) : 0);
-            elementat(left);
+        } else if (!learnerarray::inside(left) && on(slip::pastrangeshowsmemory)) {
+            tell(slip::pastrangeshowsmemory, left);
+            unknown();
         } else {
-            number(0);  // the trace's mark of a left scan past the range
+            // The run's mark of a left scan past the range, or the element
+            // just past it, which the trace leaves to the program.
+            add({tracetoken::kind::number, 0, false, 0, learnerarray::inside(left) ? a_.at(left) : 0});
         }
         position(right);
         elementat(right);
@@ -291,6 +300,7 @@ private:
         }
         if (!result.goeson) {
             out_.cut = true;  // the array now holds what cannot be known
+            out_.unknowable = true;
             return;
         }
         const keptpivot leftkept{slip::leftpartkeepspivot, first, last, splitIndex, a_.at(splitIndex)};

@@ -31,7 +31,7 @@ enum class slip : std::uint8_t {
     positionsfromzero,        // positions written counted from 0
     passlineafterrightscan,   // the pass's numbers written after the right scan
     passlinebeforeleftscan,   // the pass's numbers written before the left scan
-    pastrangeshowsmemory,     // a(left) past the range written as the element there
+    pastrangeshowsmemory,     // a(left) past the array written as what memory holds there
     leftscanstopsatright,     // the left scan moves on only while left < right
     rightscanunbounded,       // the right scan has no bound on right
     leftscanstartsatfirst,    // left starts at first, on the pivot itself
@@ -41,8 +41,9 @@ enum class slip : std::uint8_t {
     nofinalexchange,          // the pivot is never exchanged into place
     finalexchangewithleft,    // the pivot is exchanged with a(left), splitIndex is left
     splitsonepositionranges,  // a range of one position is split too
+    elementssigned8,          // the elements held in a signed 8-bit type: 200 is -56
 };
-inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::splitsonepositionranges) + 1;
+inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::elementssigned8) + 1;
 
 using slipset = std::bitset<slipcount>;
 
@@ -66,6 +67,7 @@ struct slipeffect {
 struct learnerrun {
     std::vector<tracetoken> tokens;  // the initial array, passes, results, the sorted array
     bool cut = false;                // stopped early: the limit reached or a value that cannot be known
+    bool unknowable = false;         // stopped where the array came to hold what cannot be known
     std::array<slipeffect, slipcount> effects{};
 };
 

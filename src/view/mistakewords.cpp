@@ -58,10 +58,9 @@ std::string words(slip mistake, const slipeffect& seen) {
                    number(seen.position) + ": they are written once the left scan has stopped, at " +
                    number(seen.other);
         case slip::pastrangeshowsmemory:
-            return inpass(seen) + " left has run past the range to position " + number(seen.position) +
-                   " and the input writes a number for a(left): the trace writes 0 there, as no element of "
-                   "the "
-                   "range stands at left";
+            return inpass(seen) + " left has run past the array to position " + number(seen.position) +
+                   " and the input writes a number for a(left), which the program read from memory outside "
+                   "the array: write 0 there, as the run does, without reading a(left)";
         case slip::leftscanstopsatright:
             return inpass(seen) + " the input's left scan stops at right, position " + number(seen.position) +
                    ", whose " + number(seen.value) + " is below the pivot " + number(seen.pivot) +
@@ -102,6 +101,10 @@ std::string words(slip mistake, const slipeffect& seen) {
         case slip::splitsonepositionranges:
             return "the input splits " + number(seen.first) + ".." + number(seen.last) +
                    ", a range of one position: a range of fewer than two positions is left alone";
+        case slip::elementssigned8:
+            return number(seen.other) + " is " + number(seen.value) +
+                   " in a signed 8-bit element: the input's elements are held in a type such as char or "
+                   "int8_t, which holds -128 to 127, and they compare as those numbers; hold them in int";
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <cstddef>
 #include <iterator>
 #include <string_view>
 #include <tuple>
@@ -128,7 +129,7 @@ place elementat(part line, int position) {
     return where;
 }
 
-void readpasses(tracereader& in, splitstep& split, std::size_t index) {
+void readpasses(tracereader& in, observedrun& run, splitstep& split, std::size_t index) {
     while (isline(in.upcoming(), tracewords::splitheading)) {
         const int number = static_cast<int>(split.passes.size()) + 1;
         const operation& heading = in.text(inpass(part::passheading, index, number));
@@ -148,6 +149,10 @@ void readpasses(tracereader& in, splitstep& split, std::size_t index) {
         pass.aright = in.number(inpass(part::passline, index, number, field::aright));
         pass.pivot = in.number(inpass(part::passline, index, number, field::pivot));
         pass.state = in.text(inpass(part::passline, index, number)).state;
+        if (pass.left > split.last && pass.left <= elementarray::last) {
+            const place& aleft = run.places[run.places.size() - 5];
+            run.openfields.push_back({aleft.offset, pass.state[pass.left].value()});
+        }
         split.passes.push_back(pass);
     }
 }
@@ -197,7 +202,7 @@ observedrun observe(const elementarray& initial) {
         pending.pop_back();
         split.settledbefore = settled;
         const std::size_t index = run.splits.size();
-        readpasses(in, split, index);
+        readpasses(in, run, split, index);
         split.pivot = split.passes.front().pivot;
         split.result = in.text(inpass(part::resultblank, index, 0)).state;
         in.text(inpass(part::resultheading, index, 0));
@@ -224,6 +229,38 @@ const place& placeat(const observedrun& run, std::size_t offset) {
     assert(offset < run.text.size());
     return *std::prev(std::upper_bound(run.places.begin(), run.places.end(), offset,
                                        [](std::size_t o, const place& p) { return o < p.offset; }));
+}
+
+std::size_t firstdifference(std::string_view text, const observedrun& run, bool* tookchoice) {
+    const std::string_view expected = run.text;
+    const std::size_t common = std::min(text.size(), expected.size());
+    std::size_t at = 0;
+    for (const openfield& open : run.openfields) {
+        const auto differs = std::mismatch(text.begin() + static_cast<std::ptrdiff_t>(at),
+                                           text.begin() + static_cast<std::ptrdiff_t>(common),
+                                           expected.begin() + static_cast<std::ptrdiff_t>(at));
+        at = static_cast<std::size_t>(differs.first - text.begin());
+        if (at < open.offset) {
+            return at;
+        }
+        const std::size_t width = static_cast<std::size_t>(defaultwidth);
+        if (at >= open.offset + width) {
+            continue;  // the field holds the run's own number
+        }
+        std::string element = std::to_string(open.element);
+        element.insert(0, width - element.size(), ' ');
+        if (text.substr(open.offset, width) != element) {
+            return at;
+        }
+        if (tookchoice != nullptr) {
+            *tookchoice = true;
+        }
+        at = open.offset + width;
+    }
+    const auto differs = std::mismatch(text.begin() + static_cast<std::ptrdiff_t>(std::min(at, common)),
+                                       text.begin() + static_cast<std::ptrdiff_t>(common),
+                                       expected.begin() + static_cast<std::ptrdiff_t>(std::min(at, common)));
+    return static_cast<std::size_t>(differs.first - text.begin());
 }
 
 }  // namespace sorttrace

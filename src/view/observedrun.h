@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sorting.h"
@@ -81,12 +82,22 @@ struct place {
     [[nodiscard]] bool isnumber() const { return number != field::none; }
 };
 
+// A field whose number the trace leaves to the program: a(left) in a pass
+// whose left scan ran past its range. The run writes 0 there; a program may
+// as well write the element just past the range, where that is still inside
+// the array.
+struct openfield {
+    std::size_t offset = 0;  // where the field's 11 characters start in the run's text
+    int element = 0;         // the element just past the range
+};
+
 struct observedrun {
     elementarray initial;
     std::string text;           // every byte the run writes, its final line end included
     std::vector<place> places;  // in order, covering the whole text
     std::vector<splitstep> splits;
     elementarray sorted;
+    std::vector<openfield> openfields;  // in order
 };
 
 // Runs the project's own quick sort test on the array with its output
@@ -95,6 +106,13 @@ observedrun observe(const elementarray& initial);
 
 // The place of run's text that holds offset, which is inside the text.
 const place& placeat(const observedrun& run, std::size_t offset);
+
+// Where text first departs from the run, an open field holding either of its
+// two numbers agreeing: the offset in both, or the size of the shorter when
+// one is the start of the other. The same is text.size() == run.text.size()
+// with the offset there. tookchoice, if given, learns whether an open field
+// held the element just past its range.
+std::size_t firstdifference(std::string_view text, const observedrun& run, bool* tookchoice = nullptr);
 
 }  // namespace sorttrace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <utility>
 
@@ -92,16 +93,64 @@ arrayinput infields(std::string_view line) {
     return values;
 }
 
+// The 15 values of a line that a signed 8-bit element wrote: each value
+// above 127 shown as itself less 256 (-56 for 200), the others as they are,
+// at least one of them negative.
+bool readsigned8(std::string_view line, elementarray& a) {
+    std::array<int, elementarray::size> values{};
+    std::size_t count = 0;
+    bool wrapped = false;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        i += line[i] == '-' ? std::size_t{1} : std::size_t{0};
+        const std::size_t digits = i;
+        while (i < line.size() && i - digits < 4 && line[i] >= '0' && line[i] <= '9') {
+            ++i;
+        }
+        if (i == digits || (i < line.size() && line[i] != ' ' && line[i] != '\t') || count == values.size()) {
+            return false;
+        }
+        int value = 0;
+        std::from_chars(line.data() + start, line.data() + i, value);
+        wrapped = wrapped || value < 0;
+        values.at(count++) = value < 0 ? value + 256 : value;
+        if (value < 0 ? !element::valid(value + 256) || value + 256 < 128 : value < 1 || value > 127) {
+            return false;
+        }
+    }
+    if (count != values.size() || !wrapped) {
+        return false;
+    }
+    for (int position = elementarray::first; position <= elementarray::last; ++position) {
+        a[position] = element(values.at(static_cast<std::size_t>(position - elementarray::first)));
+    }
+    return true;
+}
+
 // The 15 values of the array line: in fields of 5, or else as 15 values
-// separated by blanks, whose line is then a difference. A carriage return
-// ends the line where the whole line does not read.
+// separated by blanks, whose line is then a difference; as a signed 8-bit
+// element shows them; or in the first 75 characters of a line that goes on
+// with the trace, its line end left out. A carriage return ends the line where the whole line
+// does not read.
 bool readarrayline(std::string_view line, elementarray& a) {
     if (line.size() == arraylinelength && infields(line).complete(a)) {
         return true;
     }
     arrayinput separated;
     separated.takeall(line);
-    if (separated.complete(a)) {
+    if (separated.complete(a) || readsigned8(line, a)) {
+        return true;
+    }
+    // Not ended, the line goes on with the trace, not with a 16th value.
+    const std::string_view after = line.substr(std::min(line.size(), arraylinelength));
+    const std::size_t next = std::min(after.find_first_not_of(' '), after.size());
+    if (!after.empty() && (next == after.size() || after[next] < '0' || after[next] > '9') &&
+        infields(line.substr(0, arraylinelength)).complete(a)) {
         return true;
     }
     const std::size_t carriagereturn = line.find('\r');
@@ -180,8 +229,9 @@ std::string foundfield(std::string_view text, const place& where) {
         return "a line end";
     }
     const std::size_t digits = std::min(line.find_first_not_of(' '), line.size());
-    const std::size_t end = std::min(line.find_first_not_of("0123456789", digits), line.size());
-    if (end > digits && (end == line.size() || line[end] == ' ')) {
+    const std::size_t sign = digits < line.size() && line[digits] == '-' ? 1 : 0;
+    const std::size_t end = std::min(line.find_first_not_of("0123456789", digits + sign), line.size());
+    if (end > digits + sign && (end == line.size() || line[end] == ' ')) {
         const std::string_view number = line.substr(0, end);
         if (number.size() == where.length) {
             return std::string(number.substr(digits));
@@ -251,34 +301,45 @@ checkresult checkrun(std::string_view input) {
     // "\r\n" written through a text-mode stream): such a run departs at its
     // first carriage return, which the comparison then names.
     const std::size_t titleend = std::min(text.find_first_of("\r\n"), text.size());
-    if (!istitleline(std::string_view(text).substr(0, titleend))) {
-        return notarun("line 1 is not the title line \"" + std::string(title) + "\"", {1, 0});
-    }
-    std::size_t arraystart = text.find_first_not_of('\r', titleend);
-    if (arraystart != std::string::npos && text[arraystart] == '\n') {
-        ++arraystart;
-    }
-    if (arraystart >= text.size()) {
-        return notarun("the input ends before the array line, line 2");
-    }
-    const std::string_view arrayline = restofline(text, arraystart);
     elementarray initial;
-    if (!readarrayline(arrayline, initial)) {
-        const bool carriagereturnsend = titleend < text.size() && text[titleend] == '\r';
-        return notarun(
-            arraylinefault(carriagereturnsend ? arrayline.substr(0, arrayline.find('\r')) : arrayline),
-            {2, 0});
+    if (!istitleline(std::string_view(text).substr(0, titleend))) {
+        // A trace that came before its title, or a title left out: the array
+        // is read from the line after the title, or from line 1.
+        const std::size_t later = titlelater(text);
+        if ((later == std::string::npos ||
+             !readarrayline(restofline(text, text.find('\n', later) + 1), initial)) &&
+            !readarrayline(std::string_view(text).substr(0, titleend), initial)) {
+            return notarun("line 1 is not the title line \"" + std::string(title) + "\"", {1, 0});
+        }
+    } else {
+        std::size_t arraystart = text.find_first_not_of('\r', titleend);
+        if (arraystart != std::string::npos && text[arraystart] == '\n') {
+            ++arraystart;
+        }
+        if (arraystart >= text.size()) {
+            return notarun("the input ends before the array line, line 2");
+        }
+        const std::string_view arrayline = restofline(text, arraystart);
+        if (!readarrayline(arrayline, initial)) {
+            const bool carriagereturnsend = titleend < text.size() && text[titleend] == '\r';
+            return notarun(
+                arraylinefault(carriagereturnsend ? arrayline.substr(0, arrayline.find('\r')) : arrayline),
+                {2, 0});
+        }
     }
 
     checkresult result;
     result.run = observe(initial);
     const std::string& expected = result.run.text;
-    const auto [differs, unused] = std::mismatch(text.begin(), text.end(), expected.begin(), expected.end());
-    if (differs == text.end() && text.size() == expected.size()) {
+    bool tookchoice = false;
+    const std::size_t offset = firstdifference(text, result.run, &tookchoice);
+    if (offset == text.size() && text.size() == expected.size()) {
         result.outcome = verdict::same;
+        if (tookchoice) {
+            result.note = std::string(openfieldnote);
+        }
         return result;
     }
-    const auto offset = static_cast<std::size_t>(differs - text.begin());
     result.outcome = verdict::departs;
     const textposition there = positionof(text, offset);
     result.message = difference(text, result.run, offset, there);

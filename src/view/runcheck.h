@@ -14,8 +14,15 @@ namespace sorttrace {
 // The largest input taken as a run; the deepest run is under 4 KiB.
 inline constexpr std::size_t runsizelimit = 1 << 20;
 
+// The note on a run that is the quick sort's own but for the field the trace
+// leaves open, a(left) past the range, which holds the element just past it.
+inline constexpr std::string_view openfieldnote =
+    "a(left) past the range holds the element just past it, a choice the description leaves open";
+
 enum class verdict {
-    same = 0,     // byte for byte what the quick sort writes, CR before LF aside
+    // Byte for byte what the quick sort writes, CR before LF aside, or but for
+    // a(left) past the range holding the element just past it.
+    same = 0,
     departs = 1,  // a run, but not the quick sort's: message names the first difference
     notarun = 2,  // not a run at all: message names the fault
 };
@@ -24,8 +31,9 @@ struct checkresult {
     verdict outcome = verdict::notarun;
     std::string message;  // one line without a line end; empty when the input is the same
     // A second line, without a line end, naming what the difference shows
-    // about its cause; empty when the input is the same, is not a run, or
-    // the difference shows nothing plain.
+    // about its cause, said only where it is proven on the input; empty when
+    // the input is not a run or nothing is proven. For the same run, the
+    // openfieldnote where an open field took the element, else empty.
     std::string note;
     std::string mistake;  // the stable name of the mistake the note tells, or two joined by '+'; or empty
     // The place the message names, both 1-based: the line and column of the

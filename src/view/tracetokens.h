@@ -19,10 +19,15 @@ struct tracetoken {
     int value = 0;
     bool unknown = false;    // read from outside the array: any number matches
     std::size_t offset = 0;  // where it starts in the text it was read from
+    // A field the trace leaves open, a(left) past the range: its value 0 or,
+    // where this is not 0, the element just past the range match.
+    int alternative = 0;
 
     [[nodiscard]] bool matches(const tracetoken& other) const {
         return what == other.what &&
-               (what != kind::number || unknown || other.unknown || value == other.value);
+               (what != kind::number || unknown || other.unknown || value == other.value ||
+                (alternative != 0 && alternative == other.value) ||
+                (other.alternative != 0 && other.alternative == value));
     }
 };
 

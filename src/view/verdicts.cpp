@@ -119,7 +119,8 @@ std::string verdictlines(std::string_view name, const checkresult& result) {
     std::string lines = shownname(name);
     lines += ": ";
     if (result.outcome == verdict::same) {
-        return lines.append("exact\n");
+        return result.note.empty() ? lines.append("exact\n")
+                                   : lines.append("right; ").append(result.note) + "\n";
     }
     lines += result.message;
     if (!result.mistake.empty()) {

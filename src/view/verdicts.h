@@ -18,7 +18,8 @@ namespace sorttrace {
 // unmistakably.
 std::string shownname(std::string_view name);
 
-// "NAME: exact" for a run that is the quick sort's own; otherwise "NAME: "
+// "NAME: exact" for a run that is the quick sort's own, "NAME: right; " and
+// the note for one that is but for a field the trace leaves open; otherwise "NAME: "
 // and the message, then " [MISTAKE]" when the note's mistake has a name, and
 // on a line below "  note: " and the note when there is one. Every line ended.
 std::string verdictlines(std::string_view name, const checkresult& result);

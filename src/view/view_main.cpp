@@ -193,6 +193,9 @@ int main(int argc, char** argv) {
     }
 
     const checkresult result = checkrun(input);
+    if (result.outcome == verdict::same && !result.note.empty()) {
+        reportline("note: ", result.note);
+    }
     if (result.outcome != verdict::same) {
         reportline(result.message);
         if (!result.note.empty()) {

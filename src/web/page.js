@@ -106,7 +106,9 @@ const sorttracepage = (() => {
     const outcome = withbytes(bytes, (at, length) => Module._sorttrace_check(at, length));
     if (outcome === 0) {
       drawrun();
-      say('check-message', 'This is the quick sort\'s own run, byte for byte; it is shown above.', true);
+      const choice = text(Module._sorttrace_note);
+      say('check-message', choice === '' ? 'This is the quick sort\'s own run, byte for byte; it is shown above.'
+        : 'This is the quick sort\'s run; ' + choice + '. It is shown above.', true);
       return;
     }
     if (outcome === 1) {

@@ -78,6 +78,7 @@ verdict webrun::check(std::string_view input) {
     switch (result.outcome) {
         case verdict::same:
             take(std::move(result.run));
+            note_ = std::move(result.note);
             break;
         case verdict::departs: {
             // The run expected for the trace's array, opening at the step that shows where it departs.

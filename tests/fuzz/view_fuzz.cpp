@@ -7,7 +7,8 @@
 // also make an array whose real run must be accepted, with LF or CR LF line
 // ends, must be a departing run after a byte-order mark or with its title's
 // trailing space missing, and must no longer be accepted once one of its
-// bytes is changed. A departing run names its place as a line and column.
+// bytes is changed, unless the change writes in an open field the element
+// just past its range. A departing run names its place as a line and column.
 // The input taken as a file name is shown, and made a JSON string, as UTF-8
 // text without a control character.
 #include <algorithm>
@@ -88,8 +89,10 @@ void judge(std::string_view input) {
     switch (result.outcome) {
         case verdict::same:
             require(result.message.empty());
-            require(result.note.empty());
-            require(withoutcrbeforelf(input) == result.run.text);
+            // Exact, or but for an open field holding the element just past its range.
+            require(result.note.empty() ? withoutcrbeforelf(input) == result.run.text
+                                        : result.note == openfieldnote &&
+                                              withoutcrbeforelf(input).size() == result.run.text.size());
             require(result.line == 0 && result.column == 0);
             require(htmlpage(result.run).starts_with("<!DOCTYPE html>\n"));
             break;
@@ -140,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (changed[where] != to) {
         changed[where] = to;
         const checkresult result = checkrun(changed);
-        require(result.outcome != verdict::same);
+        require(result.outcome != verdict::same || result.note == openfieldnote);
         requireoneline(result.message);
         requireprintable(result.note);
     }
