@@ -463,6 +463,239 @@ INSTANTIATE_TEST_SUITE_P(
                "the input holds more than 1048576 bytes"}),
     [](const ::testing::TestParamInfo<notrun>& param) { return std::string(param.param.name); });
 
+// Each layout rule's note, said only where the change it asks for, made
+// wherever the rule applies, makes the input agree with the run through the
+// split where it departs; the same rule silent where another difference in
+// that split stands, and where what is missing or extra is a pass, not an
+// empty line.
+struct ruleproof {
+    const char* name;
+    std::function<std::string(const std::string&)> edit;  // of the pivotlargest run
+    std::string message;
+    std::string mistake;
+    std::string note;
+    friend void PrintTo(const ruleproof& r, std::ostream* os) { *os << r.name; }
+};
+
+class RuleNote : public ::testing::TestWithParam<ruleproof> {};
+
+TEST_P(RuleNote, IsSaidOnlyWhereItsChangeMakesTheRunAgree) {
+    const checkresult result = checkrun(GetParam().edit(golden("pivotlargest.txt")));
+    EXPECT_EQ(result.outcome, verdict::departs);
+    EXPECT_EQ(result.message, GetParam().message);
+    EXPECT_EQ(result.mistake, GetParam().mistake);
+    EXPECT_EQ(result.note, GetParam().note);
+}
+
+// A number of pass 1 changed, which no mistake explains: the first split no
+// longer agrees whatever the layout's change.
+std::string pass1changed(const std::string& run) {
+    return replaced(run, "          5        250         15         45        200",
+                    "          5        250         15         44        200");
+}
+
+// Lines first..last (1-based) of the text, each with its line end.
+std::string lines(const std::string& text, int first, int last) {
+    std::size_t start = 0;
+    for (int i = 1; i < first; ++i) {
+        start = text.find('\n', start) + 1;
+    }
+    std::size_t end = start;
+    for (int i = first; i <= last; ++i) {
+        end = text.find('\n', end) + 1;
+    }
+    return text.substr(start, end - start);
+}
+
+std::string arraylineunended(const std::string& run) {
+    return lines(run, 1, 1) + replaced(lines(run, 2, 2), "\n", "") + run.substr(lines(run, 1, 2).size());
+}
+
+const std::string crnote =
+    "this line ends in a carriage return alone (CR): the run's lines end in a line feed (LF), or CR LF";
+const std::string unendednote =
+    "the initial array line is not ended: a line end follows its 15 values, before the first pass's headings";
+const std::string resultopennote =
+    "a partition result leaves its line open: the next pass's first heading, or the sorted array at the end, "
+    "continues the line of splitIndex and a(splitIndex)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RuleNote,
+    ::testing::Values(
+        ruleproof{"ByteOrderMarkAndANumber",
+                  [](const std::string& run) { return "\xEF\xBB\xBF" + pass1changed(run); },
+                  "line 1, column 1: the title line should be \" testing quick sort \", found a UTF-8 "
+                  "byte-order mark",
+                  "", none},
+        ruleproof{"ArrayLineUnended", arraylineunended,
+                  "line 2, column 76: the line end of the initial array line should be here, found \" "
+                  "diagnostic output from split\"",
+                  "array-line-unended", unendednote},
+        ruleproof{"ArrayLineUnendedAndANumber",
+                  [](const std::string& run) { return arraylineunended(pass1changed(run)); },
+                  "line 2, column 76: the line end of the initial array line should be here, found \" "
+                  "diagnostic output from split\"",
+                  "", none},
+        ruleproof{"CarriageReturnsAlone", [](const std::string& run) { return withlineends(run, "\r"); },
+                  "line 1, column 21: the title line should end here, found a carriage return",
+                  "carriage-returns", crnote},
+        ruleproof{"CarriageReturnsAloneAndANumber",
+                  [](const std::string& run) { return withlineends(pass1changed(run), "\r"); },
+                  "line 1, column 21: the title line should end here, found a carriage return", "", none},
+        ruleproof{"TabsAndANumberOfTheSameSplit",
+                  [](const std::string& run) {
+                      return replaced(replaced(run, "          5        250         15         45        200",
+                                               "\t5\t250\t15\t45\t200"),
+                                      "         15        250         14          2        200",
+                                      "         15        250         14          3        200");
+                  },
+                  "line 5, column 1: the left field of pass 1 of split of 1..15 should be 5, found a tab", "",
+                  none},
+        ruleproof{"HeadingsLeftOutAndANumber",
+                  [](const std::string& run) {
+                      std::string numbers;
+                      for (std::size_t start = 0; start < run.size();) {
+                          const std::size_t end = run.find('\n', start) + 1;
+                          const std::string line = run.substr(start, end - start);
+                          if (line.find("diagnostic") == std::string::npos &&
+                              line.find("a(") == std::string::npos) {
+                              numbers += line;
+                          }
+                          start = end;
+                      }
+                      return pass1changed(numbers);
+                  },
+                  "line 3, column 2: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+                  "output from split\", found \"          5        250         15         44 ...\"",
+                  "", none},
+        ruleproof{"ResultLineEnded",
+                  [](const std::string& run) {
+                      return replaced(run, "         14        200 diagnostic",
+                                      "         14        200\n diagnostic");
+                  },
+                  "line 12, column 23: the first heading of pass 1 of split of 1..13 should be \" diagnostic "
+                  "output from split\", found a line end",
+                  "result-line-ended", resultopennote},
+        ruleproof{"ResultLineEndedAndANumberOfTheNextSplit",
+                  [](const std::string& run) {
+                      return replaced(replaced(run, "         14        200 diagnostic",
+                                               "         14        200\n diagnostic"),
+                                      "          2         17         13        120          2",
+                                      "          2         17         13        120        201");
+                  },
+                  "line 12, column 23: the first heading of pass 1 of split of 1..13 should be \" diagnostic "
+                  "output from split\", found a line end",
+                  "", none},
+        ruleproof{
+            "EmptyLineAdded",
+            [](const std::string& run) {
+                return lines(run, 1, 4) + "\n" + run.substr(lines(run, 1, 4).size());
+            },
+            "line 5, column 1: the left field of pass 1 of split of 1..15 should be 5, found a line end",
+            "blank-line-added",
+            "this line is empty where the run goes on: the run's only empty lines are the ones before "
+            "each partition result's headings"},
+        // The empty line is the result's own: a pass is missing, not a line added.
+        ruleproof{
+            "PassMissing",
+            [](const std::string& run) { return lines(run, 1, 5) + run.substr(lines(run, 1, 8).size()); },
+            "line 6, column 1: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
+            "output from split\", found an empty line",
+            "", none},
+        // The result's empty line is there after the extra pass: a pass is written twice.
+        ruleproof{
+            "PassWrittenTwice",
+            [](const std::string& run) {
+                return lines(run, 1, 8) + lines(run, 6, 8) + run.substr(lines(run, 1, 8).size());
+            },
+            "line 9, column 1: the empty line before the result of split of 1..15 should be here, found "
+            "\" diagnostic output from split\"",
+            "", none},
+        ruleproof{"TitleTrimmedAndANumber",
+                  [](const std::string& run) {
+                      return replaced(pass1changed(run), " testing quick sort \n", " testing quick sort\n");
+                  },
+                  "line 1, column 20: the title line should be \" testing quick sort \", found a line end",
+                  "", none},
+        ruleproof{"TitleWithTwoSpacesAndANumber",
+                  [](const std::string& run) {
+                      return replaced(pass1changed(run), " testing quick sort \n", " testing quick sort  \n");
+                  },
+                  "line 1, column 21: the title line should end here, found a space", "", none},
+        // Spaced otherwise in pass 1, and later a number of the sorted array:
+        // the spacing is proven through the split, not through the run.
+        ruleproof{
+            "SpacingAndALaterNumber",
+            [](const std::string& run) {
+                return replaced(replaced(run, "          5        250         15         45        200",
+                                         "         5       250        15        45       200"),
+                                "  200  250\n", "  200  251\n");
+            },
+            "line 5, column 10: the left field of pass 1 of split of 1..15 should be 5, found \"         "
+            "5\", 10 characters where fields are 11 wide",
+            "spacing",
+            "the spacing differs from the run's: the trace's fields are right-aligned in 11 characters "
+            "and the array lines' in 5; the title and the two headings of a partition result end with a "
+            "space, the two headings of a pass do not"},
+        ruleproof{
+            "SpacingAndANumberOfTheSameSplit",
+            [](const std::string& run) {
+                return replaced(replaced(run, "          5        250         15         45        200",
+                                         "         5       250        15        45       200"),
+                                "         15        250         14          2        200",
+                                "         15        250         14          3        200");
+            },
+            "line 5, column 10: the left field of pass 1 of split of 1..15 should be 5, found \"         "
+            "5\", 10 characters where fields are 11 wide",
+            "", none}),
+    [](const ::testing::TestParamInfo<ruleproof>& param) { return std::string(param.param.name); });
+
+// Wherever an array of 15 values can be read the input is a run that
+// departs, named at its first difference.
+struct readable {
+    const char* name;
+    std::function<std::string(const std::string&)> edit;  // of the pivotlargest run
+    std::string message;
+    friend void PrintTo(const readable& r, std::ostream* os) { *os << r.name; }
+};
+
+class ReadableArray : public ::testing::TestWithParam<readable> {};
+
+TEST_P(ReadableArray, MakesARunThatDeparts) {
+    const checkresult result = checkrun(GetParam().edit(golden("pivotlargest.txt")));
+    EXPECT_EQ(result.outcome, verdict::departs);
+    EXPECT_EQ(result.message, GetParam().message);
+    EXPECT_EQ(result.run.text, golden("pivotlargest.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrays, ReadableArray,
+    ::testing::Values(
+        readable{"ArrayLineUnended", arraylineunended,
+                 "line 2, column 76: the line end of the initial array line should be here, found \" "
+                 "diagnostic output from split\""},
+        readable{
+            "TitleLeftOut", [](const std::string& run) { return run.substr(lines(run, 1, 1).size()); },
+            "line 1, column 2: the title line should be \" testing quick sort \", found \"  200   17   93  "
+            "  5  250   61   17  140    8...\""},
+        // The trace written to standard error, which reaches the file first;
+        // the title, the array lines on standard output when the program ends.
+        readable{"TraceBeforeTheTitle",
+                 [](const std::string& run) {
+                     const std::string head = lines(run, 1, 2);
+                     const std::size_t sorted = run.size() - 76;  // the sorted array and its line end
+                     return run.substr(head.size(), sorted - head.size()) + head + run.substr(sorted);
+                 },
+                 "line 1, column 2: the title line should be \" testing quick sort \", found \" diagnostic "
+                 "output from split\""},
+        readable{"SignedEightBitValues",
+                 [](const std::string& run) {
+                     return replaced(replaced(run, "  200   17   93    5  250", "  -56   17   93    5   -6"),
+                                     "  140    8  199", " -116    8  -57");
+                 },
+                 "line 2, column 3: element 1 of the initial array line should be 200, found -56"}),
+    [](const ::testing::TestParamInfo<readable>& param) { return std::string(param.param.name); });
+
 // The place the message names, as numbers for a program that reads the
 // verdicts: a line and column, a line alone, or none.
 struct placed {

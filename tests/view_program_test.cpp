@@ -80,6 +80,24 @@ TEST(View, NotesTheCauseOnASecondLine) {
     }
 }
 
+// A program that writes the element just past the range where the left
+// scan ran past it, inside the array: right, with the choice noted.
+TEST(View, TakesTheElementJustPastTheRangeAsRight) {
+    const std::string choice = SORTTRACE_GOLDEN_DIR "/faulty/unlisted/past-range-shows-element.inside.txt";
+    const std::string words =
+        "a(left) past the range holds the element just past it, a choice the description leaves open";
+    const outcome checked = runprogram(view, {"--check", choice});
+    EXPECT_EQ(checked.exitstatus, 0);
+    EXPECT_EQ(checked.out, "");
+    EXPECT_EQ(checked.err, "sorttrace-view: note: " + words + "\n");
+    const outcome page = runprogram(view, {choice});
+    EXPECT_EQ(page.exitstatus, 0);
+    EXPECT_TRUE(page.out.starts_with("<!DOCTYPE html>\n"));
+    const outcome batch = runprogram(view, {"--check", goldenrun, choice});
+    EXPECT_EQ(batch.exitstatus, 0);
+    EXPECT_EQ(batch.out, goldenrun + ": exact\n" + choice + ": right; " + words + "\n");
+}
+
 TEST(View, TakesARunWithAFlawAtItsStartAsARun) {
     const std::string run = readfile(goldenrun);
     const outcome marked = runprogram(view, {"--check"}, outputto::file, "\xEF\xBB\xBF" + run);
