@@ -511,6 +511,32 @@ std::string arraylineunended(const std::string& run) {
     return lines(run, 1, 1) + replaced(lines(run, 2, 2), "\n", "") + run.substr(lines(run, 1, 2).size());
 }
 
+// The run without its headings and the empty lines before results; a
+// result's numbers, which the next heading continues, on a line of their own.
+std::string withoutheadings(const std::string& run) {
+    std::string numbers;
+    for (std::size_t start = 0; start < run.size();) {
+        const std::size_t end = run.find('\n', start) + 1;
+        const std::string line = run.substr(start, end - start);
+        const std::size_t heading = line.find(" diagnostic");
+        if (heading != std::string::npos && heading > 0) {
+            numbers += line.substr(0, heading) + "\n";
+        } else if (line != "\n" && heading == std::string::npos && line.find("a(") == std::string::npos) {
+            numbers += line;
+        }
+        start = end;
+    }
+    return numbers;
+}
+
+// The trace first, as standard error writes it; then the title and the
+// array lines, as standard output writes them when the program ends.
+std::string tracebeforetitle(const std::string& run) {
+    const std::string head = lines(run, 1, 2);
+    const std::size_t sorted = run.size() - 76;  // the sorted array and its line end
+    return run.substr(head.size(), sorted - head.size()) + head + run.substr(sorted);
+}
+
 const std::string crnote =
     "this line ends in a carriage return alone (CR): the run's lines end in a line feed (LF), or CR LF";
 const std::string unendednote =
@@ -526,6 +552,17 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const std::string& run) { return "\xEF\xBB\xBF" + pass1changed(run); },
                   "line 1, column 1: the title line should be \" testing quick sort \", found a UTF-8 "
                   "byte-order mark",
+                  "", none},
+        ruleproof{"TraceBeforeTheTitle", tracebeforetitle,
+                  "line 1, column 2: the title line should be \" testing quick sort \", found \" diagnostic "
+                  "output from split\"",
+                  "trace-before-title",
+                  "the trace comes before the title: is it written to standard error? The title, the array "
+                  "lines and the trace all go to standard output, in the order they are written"},
+        ruleproof{"TraceBeforeTheTitleAndANumber",
+                  [](const std::string& run) { return tracebeforetitle(pass1changed(run)); },
+                  "line 1, column 2: the title line should be \" testing quick sort \", found \" diagnostic "
+                  "output from split\"",
                   "", none},
         ruleproof{"ArrayLineUnended", arraylineunended,
                   "line 2, column 76: the line end of the initial array line should be here, found \" "
@@ -551,20 +588,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "line 5, column 1: the left field of pass 1 of split of 1..15 should be 5, found a tab", "",
                   none},
+        ruleproof{
+            "HeadingsLeftOut", withoutheadings,
+            "line 3, column 2: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+            "output from split\", found \"          5        250         15         45 ...\"",
+            "headings-left-out",
+            "the numbers are the run's but the headings are left out: each pass's numbers come after \" "
+            "diagnostic output from split\" and the column headings, each partition result's after an "
+            "empty line, \" diagnostic output from quicksort \" and its column headings"},
         ruleproof{"HeadingsLeftOutAndANumber",
-                  [](const std::string& run) {
-                      std::string numbers;
-                      for (std::size_t start = 0; start < run.size();) {
-                          const std::size_t end = run.find('\n', start) + 1;
-                          const std::string line = run.substr(start, end - start);
-                          if (line.find("diagnostic") == std::string::npos &&
-                              line.find("a(") == std::string::npos) {
-                              numbers += line;
-                          }
-                          start = end;
-                      }
-                      return pass1changed(numbers);
-                  },
+                  [](const std::string& run) { return withoutheadings(pass1changed(run)); },
                   "line 3, column 2: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
                   "output from split\", found \"          5        250         15         44 ...\"",
                   "", none},
@@ -680,12 +713,7 @@ INSTANTIATE_TEST_SUITE_P(
             "  5  250   61   17  140    8...\""},
         // The trace written to standard error, which reaches the file first;
         // the title, the array lines on standard output when the program ends.
-        readable{"TraceBeforeTheTitle",
-                 [](const std::string& run) {
-                     const std::string head = lines(run, 1, 2);
-                     const std::size_t sorted = run.size() - 76;  // the sorted array and its line end
-                     return run.substr(head.size(), sorted - head.size()) + head + run.substr(sorted);
-                 },
+        readable{"TraceBeforeTheTitle", tracebeforetitle,
                  "line 1, column 2: the title line should be \" testing quick sort \", found \" diagnostic "
                  "output from split\""},
         readable{"SignedEightBitValues",

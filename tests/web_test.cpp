@@ -127,6 +127,23 @@ TEST(WebRun, CheckerTakesAnExactRunAsTheRunShown) {
     EXPECT_EQ(web.values(), "200,17,93,5,250,61,17,140,8,199,33,76,120,2,45");
 }
 
+// The element just past the range in a(left), where the trace leaves the
+// field open: the run shown, with the choice as the note.
+TEST(WebRun, CheckerTakesTheOpenFieldsChoiceWithItsNote) {
+    const std::string run = golden("pivotlargest.txt");
+    const std::string zero = "         12          0         11         93        120";
+    std::string choice = run;
+    choice.replace(choice.find(zero), zero.size(), "         12        140         11         93        120");
+    webrun web(ascending);
+    EXPECT_EQ(web.check(choice), verdict::same);
+    EXPECT_EQ(web.message(), "");
+    EXPECT_EQ(web.note(),
+              "a(left) past the range holds the element just past it, a choice the description leaves open");
+    EXPECT_EQ(web.text(), run);
+    EXPECT_EQ(web.check(run), verdict::same);
+    EXPECT_EQ(web.note(), "");
+}
+
 // Checker cases: the view's two lines; for a run that departs, the
 // explanation, and the run of the trace's array shown, opening at the step
 // whose row shows where it departs; input that is not a run leaves the run

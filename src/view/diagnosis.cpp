@@ -70,23 +70,45 @@ bool isresultheading(std::string_view line) {
 }
 
 // Calls each(line, hasend) for every line of the text, hasend false for a
-// last line without a line end. Lines are read in place: no line is copied.
+// last line without a line end, while each returns true. Lines are read in
+// place: no line is copied.
 template <typename Each>
 void eachline(std::string_view text, Each each) {
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        each(text.substr(start, end - start), end < text.size());
+        if (!each(text.substr(start, end - start), end < text.size())) {
+            return;
+        }
         start = end + 1;
     }
 }
 
+// The input as a note would have it, written only as far as its proof
+// compares it: the cost of a proof is the run's size, not the input's.
+class changedtext {
+public:
+    explicit changedtext(std::size_t enough) : enough_(enough) {}
+
+    changedtext& operator+=(std::string_view text) {
+        if (!full()) {
+            text_.append(text.substr(0, enough_ - text_.size()));
+        }
+        return *this;
+    }
+    [[nodiscard]] bool full() const { return text_.size() >= enough_; }
+    std::string take() && { return std::move(text_); }
+
+private:
+    std::size_t enough_;
+    std::string text_;
+};
+
 // The input with each of its lines that `same` takes for the run's line of
 // the same number written as the run writes that line.
 template <typename Same>
-std::string relaid(const evidence& seen, Same same) {
-    std::string fixed;
-    fixed.reserve(seen.input.size());
+std::string relaid(const evidence& seen, std::size_t enough, Same same) {
+    changedtext fixed(enough);
     const std::string_view run = seen.run.text;
     std::size_t next = 0;  // where the run's line of the same number starts
     eachline(seen.input, [&](std::string_view line, bool hasend) {
@@ -98,8 +120,9 @@ std::string relaid(const evidence& seen, Same same) {
         }
         fixed += same(line, runline) ? runline : line;
         fixed += hasend ? "\n" : "";
+        return !fixed.full();
     });
-    return fixed;
+    return std::move(fixed).take();
 }
 
 // Where a note must be proven to: the end of the split where the input
@@ -125,8 +148,9 @@ std::size_t proofend(const observedrun& run, std::size_t offset) {
 
 // Whether the input, changed as a note asks, agrees with the run through the
 // split where it departs.
-bool proven(const evidence& seen, std::string_view fixed) {
-    return firstdifference(fixed, seen.run) >= proofend(seen.run, seen.offset);
+bool proven(const evidence& seen, std::string (*fix)(const evidence&, std::size_t)) {
+    const std::size_t end = proofend(seen.run, seen.offset);
+    return firstdifference(fix(seen, end), seen.run) >= end;
 }
 
 // One mistake of layout: its stable name, the note where the evidence shows
@@ -135,7 +159,7 @@ bool proven(const evidence& seen, std::string_view fixed) {
 struct rule {
     std::string_view mistake;
     std::string (*tell)(const evidence&);
-    std::string (*fix)(const evidence&);
+    std::string (*fix)(const evidence&, std::size_t enough);  // its first `enough` bytes at least
 };
 
 constexpr std::string_view byteordermark = "\xEF\xBB\xBF";
@@ -148,8 +172,8 @@ std::string byteordermarkfirst(const evidence& seen) {
            "as UTF-8 without a mark or as plain ASCII";
 }
 
-std::string withoutbyteordermark(const evidence& seen) {
-    return std::string(seen.input.substr(byteordermark.size()));
+std::string withoutbyteordermark(const evidence& seen, std::size_t enough) {
+    return std::string(seen.input.substr(byteordermark.size(), enough));
 }
 
 std::string tracebeforetitle(const evidence& seen) {
@@ -161,17 +185,19 @@ std::string tracebeforetitle(const evidence& seen) {
 }
 
 // The title and the array line after it moved to the front.
-std::string titlefirst(const evidence& seen) {
+std::string titlefirst(const evidence& seen, std::size_t enough) {
     const std::string_view input = seen.input;
     const std::size_t title = titlelater(input);
     const std::size_t arrayline = input.find('\n', title) + 1;
     const std::size_t after = std::min(input.find('\n', arrayline), input.size());
-    std::string fixed(tracewords::title);
-    fixed += '\n';
-    fixed.append(input.substr(arrayline, after - arrayline)).append("\n");
-    fixed.append(input.substr(0, title));
-    fixed.append(input.substr(std::min(after + 1, input.size())));
-    return fixed;
+    changedtext fixed(enough);
+    fixed += tracewords::title;
+    fixed += "\n";
+    fixed += input.substr(arrayline, after - arrayline);
+    fixed += "\n";
+    fixed += input.substr(0, title);
+    fixed += input.substr(std::min(after + 1, input.size()));
+    return std::move(fixed).take();
 }
 
 std::string arraylineunended(const evidence& seen) {
@@ -186,10 +212,12 @@ std::string arraylineunended(const evidence& seen) {
            "headings";
 }
 
-std::string arraylineended(const evidence& seen) {
-    std::string fixed(seen.input);
-    fixed.insert(seen.offset, 1, '\n');
-    return fixed;
+std::string arraylineended(const evidence& seen, std::size_t enough) {
+    changedtext fixed(enough);
+    fixed += seen.input.substr(0, seen.offset);
+    fixed += "\n";
+    fixed += seen.input.substr(seen.offset);
+    return std::move(fixed).take();
 }
 
 std::string tabs(const evidence& seen) {
@@ -203,8 +231,8 @@ std::string tabs(const evidence& seen) {
 
 // Each line spaced as the run's line of the same number, where only the
 // blanks differ.
-std::string respaced(const evidence& seen) {
-    return relaid(seen, samewords);
+std::string respaced(const evidence& seen, std::size_t enough) {
+    return relaid(seen, enough, samewords);
 }
 
 std::string resultlineended(const evidence& seen) {
@@ -221,9 +249,8 @@ std::string resultlineended(const evidence& seen) {
 }
 
 // Every line of a partition result's two numbers continued by the line after it.
-std::string resultlinesopen(const evidence& seen) {
-    std::string fixed;
-    fixed.reserve(seen.input.size());
+std::string resultlinesopen(const evidence& seen, std::size_t enough) {
+    changedtext fixed(enough);
     bool aftercolumns = false;
     eachline(seen.input, [&](std::string_view line, bool hasend) {
         std::size_t i = 0;
@@ -232,8 +259,9 @@ std::string resultlinesopen(const evidence& seen) {
         fixed += line;
         fixed += hasend && !numbers ? "\n" : "";
         aftercolumns = samewords(line, tracewords::resultcolumns);
+        return !fixed.full();
     });
-    return fixed;
+    return std::move(fixed).take();
 }
 
 std::string trailingspacemissing(const evidence& seen) {
@@ -266,8 +294,8 @@ std::string trailingspaceadded(const evidence& seen) {
 
 // Each line ended with the spaces of the run's line of the same number,
 // where only those differ.
-std::string trailingspacesmended(const evidence& seen) {
-    return relaid(seen, [](std::string_view line, std::string_view runline) {
+std::string trailingspacesmended(const evidence& seen, std::size_t enough) {
+    return relaid(seen, enough, [](std::string_view line, std::string_view runline) {
         return withouttrailingspaces(line) == withouttrailingspaces(runline);
     });
 }
@@ -281,21 +309,21 @@ std::string blanklineadded(const evidence& seen) {
 }
 
 // Every empty line left out but one before each partition result's headings.
-std::string onlyblanklinesbeforeresults(const evidence& seen) {
-    std::string fixed;
-    fixed.reserve(seen.input.size());
+std::string onlyblanklinesbeforeresults(const evidence& seen, std::size_t enough) {
+    changedtext fixed(enough);
     bool blank = false;  // an empty line waits: kept if a result's heading follows it
     eachline(seen.input, [&](std::string_view line, bool hasend) {
         if (line.empty() && hasend) {
             blank = true;
-            return;
+            return true;
         }
         fixed += blank && isresultheading(line) ? "\n" : "";
         blank = false;
         fixed += line;
         fixed += hasend ? "\n" : "";
+        return !fixed.full();
     });
-    return fixed;
+    return std::move(fixed).take();
 }
 
 std::string blanklinemissing(const evidence& seen) {
@@ -306,17 +334,17 @@ std::string blanklinemissing(const evidence& seen) {
 }
 
 // An empty line put before each partition result's headings that lacks one.
-std::string blanklinesbeforeresults(const evidence& seen) {
-    std::string fixed;
-    fixed.reserve(seen.input.size() + seen.input.size() / 64);
+std::string blanklinesbeforeresults(const evidence& seen, std::size_t enough) {
+    changedtext fixed(enough);
     bool blank = false;
     eachline(seen.input, [&](std::string_view line, bool hasend) {
         fixed += !blank && isresultheading(line) ? "\n" : "";
         blank = line.empty();
         fixed += line;
         fixed += hasend ? "\n" : "";
+        return !fixed.full();
     });
-    return fixed;
+    return std::move(fixed).take();
 }
 
 // The compared input has lost the CR of each CR LF, so a CR left where the
@@ -334,11 +362,10 @@ std::string carriagereturns(const evidence& seen) {
 }
 
 // Every line ended by a line feed alone.
-std::string linefeedsonly(const evidence& seen) {
+std::string linefeedsonly(const evidence& seen, std::size_t enough) {
     std::string fixed;
-    fixed.reserve(seen.input.size());
     const std::string_view input = seen.input;
-    for (std::size_t i = 0; i < input.size(); ++i) {
+    for (std::size_t i = 0; i < input.size() && fixed.size() < enough; ++i) {
         if (input[i] != '\r') {
             fixed += input[i];
         } else if (i + 1 == input.size() || input[i + 1] != '\n') {
@@ -369,7 +396,8 @@ std::string spacing(const evidence& seen) {
     if (!inside(seen)) {
         return {};
     }
-    const std::string fixed = respaced(seen);
+    // Compared through the run's end and a byte past it.
+    const std::string fixed = respaced(seen, seen.run.text.size() + 1);
     if (firstdifference(fixed, seen.run) == fixed.size() && fixed.size() == seen.run.text.size()) {
         return "only the spacing differs: the trace's fields are right-aligned in 11 characters and the "
                "array "
@@ -441,8 +469,7 @@ diagnosis diagnose(const evidence& seen) {
         return {explanationid(*found), std::move(note)};
     }
     for (const rule& r : rules) {
-        if (std::string note = r.tell(seen);
-            !note.empty() && (r.fix == nullptr || proven(seen, r.fix(seen)))) {
+        if (std::string note = r.tell(seen); !note.empty() && (r.fix == nullptr || proven(seen, r.fix))) {
             return {std::string(r.mistake), std::move(note)};
         }
     }
