@@ -16,7 +16,8 @@ namespace sorttrace {
 namespace {
 
 struct program {
-    const char* name;  // tests/golden/faulty/programs/NAME.txt: the mistake(s), the array
+    // tests/golden/faulty/NAME.txt: programs/ or unlisted/, the mistake(s), the array
+    const char* name;
     verdict outcome;
     const char* message;
     const char* mistake;
@@ -28,11 +29,19 @@ class LearnersProgram : public ::testing::TestWithParam<program> {};
 
 TEST_P(LearnersProgram, IsToldByTheMistakeThatWroteIt) {
     const checkresult result =
-        checkrun(testsupport::goldenfile(std::string("faulty/programs/") + GetParam().name + ".txt"));
+        checkrun(testsupport::goldenfile(std::string("faulty/") + GetParam().name + ".txt"));
     EXPECT_EQ(result.outcome, GetParam().outcome);
     EXPECT_EQ(result.message, GetParam().message);
     EXPECT_EQ(result.mistake, GetParam().mistake);
     EXPECT_EQ(result.note, GetParam().note);
+}
+
+std::string programname(const ::testing::TestParamInfo<program>& param) {
+    std::string name;
+    for (const char c : std::string(param.param.name)) {
+        name += (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ? c : '_';
+    }
+    return name;
 }
 
 // Only left stepping after an exchange writes what no step at all writes:
@@ -43,91 +52,91 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, LearnersProgram,
     ::testing::Values(
         program{
-            "final-exchange-with-left.leaves", verdict::departs,
+            "programs/final-exchange-with-left.leaves", verdict::departs,
             "line 9, column 11: the splitIndex field of the result of split of 1..15 should be 15, found 16",
             "final-exchange-with-left",
             "in the split of 1..15 the input exchanges the pivot with the element at left, position 16: the "
             "split ends by exchanging it with the element at right, position 15"},
         program{
-            "final-exchange-with-left.repeats", verdict::departs,
+            "programs/final-exchange-with-left.repeats", verdict::departs,
             "line 21, column 11: the splitIndex field of the result of split of 1..15 should be 8, found 9",
             "final-exchange-with-left",
             "in the split of 1..15 the input exchanges the pivot with the element at left, position 9: the "
             "split ends by exchanging it with the element at right, position 8"},
-        program{"left-part-keeps-pivot.leaves", verdict::departs,
+        program{"programs/left-part-keeps-pivot.leaves", verdict::departs,
                 "line 11, column 33: the right field of pass 1 of split of 1..14 should be 14, found 15",
                 "left-part-keeps-pivot",
                 "after the split of 1..15, whose pivot lands at 15, the input splits 1..15 with the pivot in "
                 "it: the left part is 1..14, the pivot is in its final place"},
-        program{"left-part-keeps-pivot.repeats", verdict::departs,
+        program{"programs/left-part-keeps-pivot.repeats", verdict::departs,
                 "line 23, column 33: the right field of pass 1 of split of 1..7 should be 7, found 8",
                 "left-part-keeps-pivot",
                 "after the split of 1..15, whose pivot lands at 8, the input splits 1..8 with the pivot in "
                 "it: the left part is 1..7, the pivot is in its final place"},
         program{
-            "left-scan-passes-equal+no-step-after-exchange.leaves", verdict::departs,
+            "programs/left-scan-passes-equal+no-step-after-exchange.leaves", verdict::departs,
             "line 14, column 33: the right field of pass 2 of split of 1..14 should be 13, found 14",
             "no-step-after-exchange",
             "in pass 1 of the split of 1..14 the input exchanges positions 6 and 14 and the next pass starts "
             "with right still at 14: after an exchange right moves down one, to 13, as left moves up one"},
         program{
-            "left-scan-passes-equal+no-step-after-exchange.repeats", verdict::departs,
+            "programs/left-scan-passes-equal+no-step-after-exchange.repeats", verdict::departs,
             "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 8",
             "left-scan-passes-equal+no-step-after-exchange",
             "in pass 2 of the split of 1..15 the input's left scan goes on past position 4, whose 120 equals "
             "the pivot 120: the left scan stops at the first element not below the pivot (<, not <=); and in "
             "pass 1 of the split of 1..15 the input exchanges positions 3 and 15 and the next pass starts "
             "with right still at 15: after an exchange right moves down one, to 14, as left moves up one"},
-        program{"left-scan-passes-equal-fields-10-wide.leaves", verdict::departs,
+        program{"programs/left-scan-passes-equal-fields-10-wide.leaves", verdict::departs,
                 "line 5, column 9: the left field of pass 1 of split of 1..15 should be 16, found \"        "
                 "16\", 10 characters where fields are 11 wide",
                 "spacing",
                 "only the spacing differs: the trace's fields are right-aligned in 11 characters and the "
                 "array lines' in 5; the title and the two headings of a partition result end with a space, "
                 "the two headings of a pass do not"},
-        program{"left-scan-passes-equal-fields-10-wide.repeats", verdict::departs,
+        program{"programs/left-scan-passes-equal-fields-10-wide.repeats", verdict::departs,
                 "line 5, column 10: the left field of pass 1 of split of 1..15 should be 3, found \"         "
                 "3\", 10 characters where fields are 11 wide",
                 "left-scan-passes-equal",
                 "apart from the layout, in pass 2 of the split of 1..15 the input's left scan goes on past "
                 "position 4, whose 120 equals the pivot 120: the left scan stops at the first element not "
                 "below the pivot (<, not <=)"},
-        program{"left-scan-passes-equal.leaves", verdict::same, "", "", ""},
+        program{"programs/left-scan-passes-equal.leaves", verdict::same, "", "", ""},
         program{
-            "left-scan-passes-equal.repeats", verdict::departs,
+            "programs/left-scan-passes-equal.repeats", verdict::departs,
             "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 8",
             "left-scan-passes-equal",
             "in pass 2 of the split of 1..15 the input's left scan goes on past position 4, whose 120 equals "
             "the pivot 120: the left scan stops at the first element not below the pivot (<, not <=)"},
-        program{"left-scan-starts-at-first.leaves", verdict::departs,
+        program{"programs/left-scan-starts-at-first.leaves", verdict::departs,
                 "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 1",
                 "left-scan-starts-at-first",
                 "in the split of 1..15 the input's left scan starts at position 1, on the pivot itself: left "
                 "starts one past the pivot, at 2"},
-        program{"left-scan-starts-at-first.repeats", verdict::departs,
+        program{"programs/left-scan-starts-at-first.repeats", verdict::departs,
                 "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 1",
                 "left-scan-starts-at-first",
                 "in the split of 1..15 the input's left scan starts at position 1, on the pivot itself: left "
                 "starts one past the pivot, at 2"},
         program{
-            "left-scan-stops-at-right.leaves", verdict::departs,
+            "programs/left-scan-stops-at-right.leaves", verdict::departs,
             "line 5, column 11: the left field of pass 1 of split of 1..15 should be 16, found 15",
             "left-scan-stops-at-right",
             "in pass 1 of the split of 1..15 the input's left scan stops at right, position 15, whose 171 is "
             "below the pivot 240: the left scan goes on while left <= right, so it may pass right"},
-        program{"left-scan-stops-at-right.repeats", verdict::departs,
+        program{"programs/left-scan-stops-at-right.repeats", verdict::departs,
                 "line 35, column 11: the left field of pass 1 of split of 1..2 should be 3, found 2",
                 "left-scan-stops-at-right",
                 "in pass 1 of the split of 1..2 the input's left scan stops at right, position 2, whose 7 is "
                 "below the pivot 9: the left scan goes on while left <= right, so it may pass right"},
-        program{"no-final-exchange.leaves", verdict::departs,
+        program{"programs/no-final-exchange.leaves", verdict::departs,
                 "line 9, column 20: the a(splitIndex) field of the result of split of 1..15 should be 240, "
                 "found 171",
                 "no-final-exchange",
                 "in the split of 1..15 the input leaves the pivot 240 at position 1 and writes splitIndex 15 "
                 "with a(splitIndex) 171: the split ends by exchanging the pivot with the element at right, "
                 "so a(splitIndex) is the pivot"},
-        program{"no-final-exchange.repeats", verdict::departs,
+        program{"programs/no-final-exchange.repeats", verdict::departs,
                 "line 21, column 20: the a(splitIndex) field of the result of split of 1..15 should be 120, "
                 "found 33",
                 "no-final-exchange",
@@ -135,51 +144,51 @@ INSTANTIATE_TEST_SUITE_P(
                 "with a(splitIndex) 33: the split ends by exchanging the pivot with the element at right, so "
                 "a(splitIndex) is the pivot"},
         program{
-            "no-step-after-exchange.leaves", verdict::departs,
+            "programs/no-step-after-exchange.leaves", verdict::departs,
             "line 14, column 33: the right field of pass 2 of split of 1..14 should be 13, found 14",
             "no-step-after-exchange",
             "in pass 1 of the split of 1..14 the input exchanges positions 6 and 14 and the next pass starts "
             "with right still at 14: after an exchange right moves down one, to 13, as left moves up one"},
         program{
-            "no-step-after-exchange.repeats", verdict::departs,
+            "programs/no-step-after-exchange.repeats", verdict::departs,
             "line 8, column 33: the right field of pass 2 of split of 1..15 should be 14, found 15",
             "no-step-after-exchange",
             "in pass 1 of the split of 1..15 the input exchanges positions 3 and 15 and the next pass starts "
             "with right still at 15: after an exchange right moves down one, to 14, as left moves up one"},
         program{
-            "only-left-steps-after-exchange.leaves", verdict::departs,
+            "programs/only-left-steps-after-exchange.leaves", verdict::departs,
             "line 14, column 33: the right field of pass 2 of split of 1..14 should be 13, found 14",
             "no-step-after-exchange",
             "in pass 1 of the split of 1..14 the input exchanges positions 6 and 14 and the next pass starts "
             "with right still at 14: after an exchange right moves down one, to 13, as left moves up one"},
         program{
-            "only-left-steps-after-exchange.repeats", verdict::departs,
+            "programs/only-left-steps-after-exchange.repeats", verdict::departs,
             "line 8, column 33: the right field of pass 2 of split of 1..15 should be 14, found 15",
             "no-step-after-exchange",
             "in pass 1 of the split of 1..15 the input exchanges positions 3 and 15 and the next pass starts "
             "with right still at 15: after an exchange right moves down one, to 14, as left moves up one"},
-        program{"pass-line-after-right-scan.leaves", verdict::departs,
+        program{"programs/pass-line-after-right-scan.leaves", verdict::departs,
                 "line 23, column 32: the right field of pass 1 of split of 1..11 should be 11, found 5",
                 "pass-line-after-right-scan",
                 "in pass 1 of the split of 1..11 the input writes the pass's numbers after the right scan, "
                 "with right at 5: they are written between the two scans, while right is still at 11"},
-        program{"pass-line-after-right-scan.repeats", verdict::departs,
+        program{"programs/pass-line-after-right-scan.repeats", verdict::departs,
                 "line 8, column 33: the right field of pass 2 of split of 1..15 should be 14, found 13",
                 "pass-line-after-right-scan",
                 "in pass 2 of the split of 1..15 the input writes the pass's numbers after the right scan, "
                 "with right at 13: they are written between the two scans, while right is still at 14"},
-        program{"pass-line-before-left-scan.leaves", verdict::departs,
+        program{"programs/pass-line-before-left-scan.leaves", verdict::departs,
                 "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 2",
                 "pass-line-before-left-scan",
                 "in pass 1 of the split of 1..15 the input writes the pass's numbers before the left scan, "
                 "with left at 2: they are written once the left scan has stopped, at 16"},
-        program{"pass-line-before-left-scan.repeats", verdict::departs,
+        program{"programs/pass-line-before-left-scan.repeats", verdict::departs,
                 "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 2",
                 "pass-line-before-left-scan",
                 "in pass 1 of the split of 1..15 the input writes the pass's numbers before the left scan, "
                 "with left at 2: they are written once the left scan has stopped, at 3"},
         program{
-            "past-range-shows-memory.leaves", verdict::departs,
+            "programs/past-range-shows-memory.leaves", verdict::departs,
             "line 5, column 18: the a(left) field of pass 1 of split of 1..15 should be 0, found 32767",
             "past-range-shows-memory",
             "in pass 1 of the split of 1..15 left has run past the array to position 16 and the input writes "
@@ -187,115 +196,340 @@ INSTANTIATE_TEST_SUITE_P(
             "the "
             "run does, without reading a(left)"},
         program{
-            "past-range-shows-memory.repeats", verdict::departs,
+            "programs/past-range-shows-memory.repeats", verdict::departs,
             "line 56, column 18: the a(left) field of pass 1 of split of 9..15 should be 0, found 32767",
             "past-range-shows-memory",
             "in pass 1 of the split of 9..15 left has run past the array to position 16 and the input writes "
             "a number for a(left), which the program read from memory outside the array: write 0 there, as "
             "the "
             "run does, without reading a(left)"},
-        program{"pivot-last-no-headings.leaves", verdict::departs,
+        program{"programs/pivot-last-no-headings.leaves", verdict::departs,
                 "line 3, column 2: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
                 "output from split\", found \"          6        199         15        171 ...\"",
                 "pivot-last",
                 "apart from the layout, in the split of 1..15 the input's pivot is 171, the range's last "
                 "element: the pivot is the range's first element, 240"},
-        program{"pivot-last-no-headings.repeats", verdict::departs,
+        program{"programs/pivot-last-no-headings.repeats", verdict::departs,
                 "line 3, column 2: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
                 "output from split\", found \"          3        200         15         64 ...\"",
                 "pivot-last",
                 "apart from the layout, in the split of 1..15 the input's pivot is 64, the range's last "
                 "element: the pivot is the range's first element, 120"},
-        program{"pivot-last.leaves", verdict::departs,
+        program{"programs/pivot-last.leaves", verdict::departs,
                 "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 6",
                 "pivot-last",
                 "in the split of 1..15 the input's pivot is 171, the range's last element: the pivot is the "
                 "range's first element, 240"},
-        program{"pivot-last.repeats", verdict::departs,
+        program{"programs/pivot-last.repeats", verdict::departs,
                 "line 5, column 53: the a(a'first) field of pass 1 of split of 1..15 should be 120, found 64",
                 "pivot-last",
                 "in the split of 1..15 the input's pivot is 64, the range's last element: the pivot is the "
                 "range's first element, 120"},
-        program{"positions-from-zero.leaves", verdict::departs,
+        program{"programs/positions-from-zero.leaves", verdict::departs,
                 "line 5, column 11: the left field of pass 1 of split of 1..15 should be 16, found 15",
                 "positions-from-zero",
                 "the input writes every position one less, counting from 0 (left 15 where the run has 16): "
                 "positions count from 1, the array line's first element is position 1"},
-        program{"positions-from-zero.repeats", verdict::departs,
+        program{"programs/positions-from-zero.repeats", verdict::departs,
                 "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 2",
                 "positions-from-zero",
                 "the input writes every position one less, counting from 0 (left 2 where the run has 3): "
                 "positions count from 1, the array line's first element is position 1"},
-        program{"right-part-first.leaves", verdict::departs,
+        program{"programs/right-part-first.leaves", verdict::departs,
                 "line 23, column 10: the left field of pass 1 of split of 1..11 should be 2, found 15",
                 "right-part-first",
                 "after the split of 1..14 the input sorts its right part, 13..14, before its left part, "
                 "1..11: the quick sort sorts a left part completely before the right part"},
-        program{"right-part-first.repeats", verdict::departs,
+        program{"programs/right-part-first.repeats", verdict::departs,
                 "line 23, column 10: the left field of pass 1 of split of 1..7 should be 2, found 16",
                 "right-part-first",
                 "after the split of 1..15 the input sorts its right part, 9..15, before its left part, 1..7: "
                 "the quick sort sorts a left part completely before the right part"},
-        program{"right-part-keeps-pivot.leaves", verdict::departs,
+        program{"programs/right-part-keeps-pivot.leaves", verdict::departs,
                 "line 32, column 11: the left field of pass 1 of split of 3..11 should be 4, found 3",
                 "right-part-keeps-pivot",
                 "after the split of 1..11, whose pivot lands at 2, the input splits 2..11 with the pivot in "
                 "it: the right part is 3..11, the pivot is in its final place"},
-        program{"right-part-keeps-pivot.repeats", verdict::departs,
+        program{"programs/right-part-keeps-pivot.repeats", verdict::departs,
                 "line 41, column 11: the left field of pass 1 of split of 4..7 should be 6, found 4",
                 "right-part-keeps-pivot",
                 "after the split of 1..7, whose pivot lands at 3, the input splits 3..7 with the pivot in "
                 "it: the right part is 4..7, the pivot is in its final place"},
-        program{"right-scan-stops-at-equal.leaves", verdict::same, "", "", ""},
-        program{"right-scan-stops-at-equal.repeats", verdict::departs,
+        program{"programs/right-scan-stops-at-equal.leaves", verdict::same, "", "", ""},
+        program{"programs/right-scan-stops-at-equal.repeats", verdict::departs,
                 "line 14, column 32: the right field of pass 4 of split of 1..15 should be 9, found 11",
                 "right-scan-stops-at-equal",
                 "in pass 3 of the split of 1..15 the input's right scan stops at position 12, whose 120 "
                 "equals the pivot 120: the right scan moves on past elements not below the pivot and stops "
                 "only at a smaller one (>=, not >)"},
         program{
-            "right-scan-unbounded.leaves", verdict::departs,
+            "programs/right-scan-unbounded.leaves", verdict::departs,
             "line 57, column 11: the splitIndex field of the result of split of 3..4 should be 3, found 2",
             "right-scan-unbounded",
             "in pass 1 of the split of 3..4 the input's right scan has passed left and goes on past position "
             "3, whose 12 is not below the pivot 12: the right scan stops once right passes left (left <= "
             "right)"},
         program{
-            "right-scan-unbounded.repeats", verdict::departs,
+            "programs/right-scan-unbounded.repeats", verdict::departs,
             "line 54, column 11: the splitIndex field of the result of split of 4..5 should be 4, found 3",
             "right-scan-unbounded",
             "in pass 1 of the split of 4..5 the input's right scan has passed left and goes on past position "
             "4, whose 45 is not below the pivot 45: the right scan stops once right passes left (left <= "
             "right)"},
         program{
-            "split-index-from-left.leaves", verdict::departs,
+            "programs/split-index-from-left.leaves", verdict::departs,
             "line 9, column 11: the splitIndex field of the result of split of 1..15 should be 15, found 16",
             "split-index-from-left",
             "in the split of 1..15 the input's splitIndex is 16, where left stopped: the pivot is exchanged "
             "with the element at right, and splitIndex is right, 15"},
         program{
-            "split-index-from-left.repeats", verdict::departs,
+            "programs/split-index-from-left.repeats", verdict::departs,
             "line 21, column 11: the splitIndex field of the result of split of 1..15 should be 8, found 9",
             "split-index-from-left",
             "in the split of 1..15 the input's splitIndex is 9, where left stopped: the pivot is exchanged "
             "with the element at right, and splitIndex is right, 8"},
-        program{"splits-one-position-ranges.leaves", verdict::departs,
+        program{"programs/splits-one-position-ranges.leaves", verdict::departs,
                 "line 32, column 11: the left field of pass 1 of split of 3..11 should be 4, found 2",
                 "splits-one-position-ranges",
                 "the input splits 1..1, a range of one position: a range of fewer than two positions is left "
                 "alone"},
-        program{"splits-one-position-ranges.repeats", verdict::departs,
+        program{"programs/splits-one-position-ranges.repeats", verdict::departs,
                 "line 41, column 11: the left field of pass 1 of split of 4..7 should be 6, found 2",
                 "splits-one-position-ranges",
                 "the input splits 1..1, a range of one position: a range of fewer than two positions is left "
                 "alone"}),
-    [](const ::testing::TestParamInfo<program>& param) {
-        std::string name;
-        for (const char c : std::string(param.param.name)) {
-            name += (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ? c : '_';
-        }
-        return name;
-    });
+    programname);
+
+// Read against what each program does:
+// - a pass missing, written twice or from a scan's loop, a result written
+//   after the recursion, headings once per split: no note of empty lines;
+// - a pivot lost to an exchange without a temporary, an element zeroed by
+//   an exchange with itself, a part never sorted: no note of a final
+//   exchange left out or of the right part sorted first;
+// - an exchange of copies on an array whose every pivot is the largest of
+//   its range writes just what a split without its final exchange writes,
+//   through the run's end, and is told so;
+// - the trace to standard error, the array line not ended, elements in a
+//   signed 8-bit type: a run that departs, its cause named;
+// - 14 values or elements written as characters: no array to read.
+INSTANTIATE_TEST_SUITE_P(
+    Unlisted, LearnersProgram,
+    ::testing::Values(
+        program{"unlisted/array-line-unended.inside", verdict::departs,
+                "line 2, column 76: the line end of the initial array line should be here, found \" "
+                "diagnostic output from split\"",
+                "array-line-unended",
+                "the initial array line is not ended: a line end follows its 15 values, before the first "
+                "pass's headings"},
+        program{"unlisted/array-line-unended.leaves", verdict::departs,
+                "line 2, column 76: the line end of the initial array line should be here, found \" "
+                "diagnostic output from split\"",
+                "array-line-unended",
+                "the initial array line is not ended: a line end follows its 15 values, before the first "
+                "pass's headings"},
+        program{"unlisted/array-line-unended.repeats", verdict::departs,
+                "line 2, column 76: the line end of the initial array line should be here, found \" "
+                "diagnostic output from split\"",
+                "array-line-unended",
+                "the initial array line is not ended: a line end follows its 15 values, before the first "
+                "pass's headings"},
+        program{"unlisted/elements-as-characters.inside", verdict::notarun,
+                "line 2 is not an array line: it has 75 characters, where 15 fields of 5 make 75", "", ""},
+        program{"unlisted/elements-as-characters.leaves", verdict::notarun,
+                "line 2 is not an array line: it has 75 characters, where 15 fields of 5 make 75", "", ""},
+        program{"unlisted/elements-as-characters.repeats", verdict::notarun,
+                "line 2 is not an array line: it has 75 characters, where 15 fields of 5 make 75", "", ""},
+        program{"unlisted/exchange-of-copies.inside", verdict::departs,
+                "line 14, column 20: the a(left) field of pass 4 of split of 1..15 should be 180, found 5",
+                "", ""},
+        program{"unlisted/exchange-of-copies.leaves", verdict::departs,
+                "line 9, column 20: the a(splitIndex) field of the result of split of 1..15 should be 240, "
+                "found 171",
+                "no-final-exchange",
+                "in the split of 1..15 the input leaves the pivot 240 at position 1 and writes splitIndex "
+                "15 with a(splitIndex) 171: the split ends by exchanging the pivot with the element at "
+                "right, so a(splitIndex) is the pivot"},
+        program{"unlisted/exchange-of-copies.repeats", verdict::departs,
+                "line 17, column 20: the a(left) field of pass 5 of split of 1..15 should be 250, found 33",
+                "", ""},
+        program{"unlisted/fourteen-values.inside", verdict::notarun,
+                "line 2 is not an array line: it has 70 characters, where 15 fields of 5 make 75", "", ""},
+        program{"unlisted/fourteen-values.leaves", verdict::notarun,
+                "line 2 is not an array line: it has 70 characters, where 15 fields of 5 make 75", "", ""},
+        program{"unlisted/fourteen-values.repeats", verdict::notarun,
+                "line 2 is not an array line: it has 70 characters, where 15 fields of 5 make 75", "", ""},
+        program{"unlisted/headings-once-per-split.inside", verdict::departs,
+                "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
+                "output from split\", found \"          6        200         12         77 ...\"",
+                "", ""},
+        program{"unlisted/headings-once-per-split.leaves", verdict::departs,
+                "line 12, column 2: the first heading of pass 2 of split of 1..14 should be \" diagnostic "
+                "output from split\", found \"         11        205         13        143 ...\"",
+                "", ""},
+        program{"unlisted/headings-once-per-split.repeats", verdict::departs,
+                "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
+                "output from split\", found \"          4        120         14        210 ...\"",
+                "", ""},
+        program{"unlisted/last-pass-not-written.inside", verdict::departs,
+                "line 12, column 1: the first heading of pass 4 of split of 1..15 should be \" diagnostic "
+                "output from split\", found an empty line",
+                "", ""},
+        program{"unlisted/last-pass-not-written.leaves", verdict::departs,
+                "line 15, column 1: the first heading of pass 3 of split of 1..14 should be \" diagnostic "
+                "output from split\", found an empty line",
+                "", ""},
+        program{"unlisted/last-pass-not-written.repeats", verdict::departs,
+                "line 15, column 1: the first heading of pass 5 of split of 1..15 should be \" diagnostic "
+                "output from split\", found an empty line",
+                "", ""},
+        program{"unlisted/left-part-never-sorted.inside", verdict::departs,
+                "line 20, column 10: the left field of pass 1 of split of 1..8 should be 2, found 12", "",
+                ""},
+        program{"unlisted/left-part-never-sorted.leaves", verdict::departs,
+                "line 9, column 24: the first heading of pass 1 of split of 1..14 should be \" diagnostic "
+                "output from split\", found \"  171   12   77  150    3  199   64  120   31...\"",
+                "", ""},
+        program{"unlisted/left-part-never-sorted.repeats", verdict::departs,
+                "line 23, column 10: the left field of pass 1 of split of 1..7 should be 2, found 16", "",
+                ""},
+        program{"unlisted/pass-line-in-left-scan.inside", verdict::departs,
+                "line 8, column 11: the left field of pass 2 of split of 1..15 should be 6, found 3", "", ""},
+        program{"unlisted/pass-line-in-left-scan.leaves", verdict::departs,
+                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 3", "",
+                ""},
+        program{"unlisted/pass-line-in-left-scan.repeats", verdict::departs,
+                "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 3", "", ""},
+        program{"unlisted/pass-line-only-when-exchanging.inside", verdict::departs,
+                "line 12, column 1: the first heading of pass 4 of split of 1..15 should be \" diagnostic "
+                "output from split\", found an empty line",
+                "", ""},
+        program{"unlisted/pass-line-only-when-exchanging.leaves", verdict::departs,
+                "line 3, column 1: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+                "output from split\", found an empty line",
+                "", ""},
+        program{"unlisted/pass-line-only-when-exchanging.repeats", verdict::departs,
+                "line 15, column 1: the first heading of pass 5 of split of 1..15 should be \" diagnostic "
+                "output from split\", found an empty line",
+                "", ""},
+        program{"unlisted/past-range-shows-element.inside", verdict::same, "", "",
+                "a(left) past the range holds the element just past it, a choice the description leaves "
+                "open"},
+        program{"unlisted/past-range-shows-element.leaves", verdict::departs,
+                "line 5, column 18: the a(left) field of pass 1 of split of 1..15 should be 0, found 32767",
+                "past-range-shows-memory",
+                "in pass 1 of the split of 1..15 left has run past the array to position 16 and the input "
+                "writes a number for a(left), which the program read from memory outside the array: write "
+                "0 there, as the run does, without reading a(left)"},
+        program{"unlisted/past-range-shows-element.repeats", verdict::departs,
+                "line 56, column 18: the a(left) field of pass 1 of split of 9..15 should be 0, found 32767",
+                "past-range-shows-memory",
+                "in pass 1 of the split of 9..15 left has run past the array to position 16 and the input "
+                "writes a number for a(left), which the program read from memory outside the array: write "
+                "0 there, as the run does, without reading a(left)"},
+        program{"unlisted/pivot-middle-moved.inside", verdict::departs,
+                "line 5, column 54: the a(a'first) field of pass 1 of split of 1..15 should be 90, found 33",
+                "", ""},
+        program{"unlisted/pivot-middle-moved.leaves", verdict::departs,
+                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 4", "",
+                ""},
+        program{"unlisted/pivot-middle-moved.repeats", verdict::departs,
+                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 3, found 16", "",
+                ""},
+        program{"unlisted/pivot-middle.inside", verdict::departs,
+                "line 5, column 54: the a(a'first) field of pass 1 of split of 1..15 should be 90, found 33",
+                "", ""},
+        program{"unlisted/pivot-middle.leaves", verdict::departs,
+                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 4", "",
+                ""},
+        program{"unlisted/pivot-middle.repeats", verdict::departs,
+                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 8", "", ""},
+        program{"unlisted/ranges-of-two-left-alone.inside", verdict::departs,
+                "line 44, column 10: the left field of pass 1 of split of 4..5 should be 6, found 12", "",
+                ""},
+        program{"unlisted/ranges-of-two-left-alone.leaves", verdict::departs,
+                "line 53, column 11: the left field of pass 1 of split of 3..4 should be 4, found 9", "", ""},
+        program{"unlisted/ranges-of-two-left-alone.repeats", verdict::departs,
+                "line 35, column 11: the left field of pass 1 of split of 1..2 should be 3, found 6", "", ""},
+        program{"unlisted/result-after-recursion.inside", verdict::departs,
+                "line 15, column 1: the empty line before the result of split of 1..15 should be here, "
+                "found \" diagnostic output from split\"",
+                "", ""},
+        program{"unlisted/result-after-recursion.leaves", verdict::departs,
+                "line 6, column 1: the empty line before the result of split of 1..15 should be here, "
+                "found \" diagnostic output from split\"",
+                "", ""},
+        program{"unlisted/result-after-recursion.repeats", verdict::departs,
+                "line 18, column 1: the empty line before the result of split of 1..15 should be here, "
+                "found \" diagnostic output from split\"",
+                "", ""},
+        program{"unlisted/right-starts-before-last.inside", verdict::departs,
+                "line 5, column 33: the right field of pass 1 of split of 1..15 should be 15, found 14", "",
+                ""},
+        program{"unlisted/right-starts-before-last.leaves", verdict::departs,
+                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 16, found 15", "",
+                ""},
+        program{"unlisted/right-starts-before-last.repeats", verdict::departs,
+                "line 5, column 33: the right field of pass 1 of split of 1..15 should be 15, found 14", "",
+                ""},
+        program{"unlisted/signed-8-bit-elements.inside", verdict::departs,
+                "line 2, column 12: element 3 of the initial array line should be 150, found -106",
+                "signed-8-bit-elements",
+                "-106 is 150 in a signed 8-bit element: the input's elements are held in a type such as "
+                "char or int8_t, which holds -128 to 127, and they compare as those numbers; hold them in "
+                "int"},
+        program{"unlisted/signed-8-bit-elements.leaves", verdict::departs,
+                "line 2, column 3: element 1 of the initial array line should be 240, found -16",
+                "signed-8-bit-elements",
+                "-16 is 240 in a signed 8-bit element: the input's elements are held in a type such as "
+                "char or int8_t, which holds -128 to 127, and they compare as those numbers; hold them in "
+                "int"},
+        program{"unlisted/signed-8-bit-elements.repeats", verdict::departs,
+                "line 2, column 13: element 3 of the initial array line should be 200, found -56",
+                "signed-8-bit-elements",
+                "-56 is 200 in a signed 8-bit element: the input's elements are held in a type such as "
+                "char or int8_t, which holds -128 to 127, and they compare as those numbers; hold them in "
+                "int"},
+        program{"unlisted/swap-without-temporary.inside", verdict::departs,
+                "line 14, column 20: the a(left) field of pass 4 of split of 1..15 should be 180, found 5",
+                "", ""},
+        program{"unlisted/swap-without-temporary.leaves", verdict::departs,
+                "line 9, column 20: the a(splitIndex) field of the result of split of 1..15 should be 240, "
+                "found 171",
+                "", ""},
+        program{"unlisted/swap-without-temporary.repeats", verdict::departs,
+                "line 17, column 20: the a(left) field of pass 5 of split of 1..15 should be 250, found 33",
+                "", ""},
+        program{"unlisted/trace-to-standard-error.inside", verdict::departs,
+                "line 1, column 2: the title line should be \" testing quick sort \", found \" diagnostic "
+                "output from split\"",
+                "trace-before-title",
+                "the trace comes before the title: is it written to standard error? The title, the array "
+                "lines and the trace all go to standard output, in the order they are written"},
+        program{"unlisted/trace-to-standard-error.leaves", verdict::departs,
+                "line 1, column 2: the title line should be \" testing quick sort \", found \" diagnostic "
+                "output from split\"",
+                "trace-before-title",
+                "the trace comes before the title: is it written to standard error? The title, the array "
+                "lines and the trace all go to standard output, in the order they are written"},
+        program{"unlisted/trace-to-standard-error.repeats", verdict::departs,
+                "line 1, column 2: the title line should be \" testing quick sort \", found \" diagnostic "
+                "output from split\"",
+                "trace-before-title",
+                "the trace comes before the title: is it written to standard error? The title, the array "
+                "lines and the trace all go to standard output, in the order they are written"},
+        program{"unlisted/xor-swap.inside", verdict::departs,
+                "line 24, column 22: the a(splitIndex) field of the result of split of 1..8 should be 5, "
+                "found 0",
+                "", ""},
+        program{"unlisted/xor-swap.leaves", verdict::departs,
+                "line 57, column 21: the a(splitIndex) field of the result of split of 3..4 should be 12, "
+                "found 0",
+                "", ""},
+        program{"unlisted/xor-swap.repeats", verdict::departs,
+                "line 54, column 21: the a(splitIndex) field of the result of split of 4..5 should be 45, "
+                "found 0",
+                "", ""}),
+    programname);
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
