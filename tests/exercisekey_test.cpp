@@ -12,6 +12,7 @@
 #include "goldenruns.h"
 #include "lessonrows.h"
 #include "lessonwords.h"
+#include "mistakes.h"
 #include "mistakewords.h"
 #include "observedrun.h"
 #include "traceparser.h"
@@ -93,7 +94,7 @@ std::vector<named> namedof(const std::vector<mistakenanswer>& found, const passs
     std::vector<named> out;
     out.reserve(found.size());
     for (const mistakenanswer& wrong : found) {
-        out.push_back({wrong.answer, std::string(catalogue.at(static_cast<std::size_t>(wrong.mistake)).id),
+        out.push_back({wrong.answer, std::string(mistakeof(wrong.mistake).id),
                        answernote(wrong, pass)});
     }
     return out;

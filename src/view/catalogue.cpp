@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "mistakes.h"
 #include "tracetokens.h"
 
 namespace sorttrace {
@@ -143,10 +144,10 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
 
 std::string explanationid(const explanation& found) {
     std::string id;
-    for (const catalogueentry& entry : catalogue) {
-        if (found.mistakes[static_cast<std::size_t>(entry.mistake)]) {
+    for (std::size_t index = 0; index < slipcount; ++index) {
+        if (found.mistakes[index]) {
             id += id.empty() ? "" : "+";
-            id += entry.id;
+            id += registry.at(index).id;
         }
     }
     return id;

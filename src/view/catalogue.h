@@ -1,10 +1,9 @@
-// The catalogue of learners' mistakes: each mistake of the learner's quick
-// sort by its stable name and the rule it breaks, and the search that finds
-// which of them, alone or two together, wrote a departing trace.
+// The search that finds which of the mistakes of the learner's quick sort
+// (the registry's mistakes of the sort, mistakes.h), alone or two together,
+// wrote a departing trace.
 #ifndef SORTTRACE_CATALOGUE_H
 #define SORTTRACE_CATALOGUE_H
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,43 +13,6 @@
 #include "sorting.h"
 
 namespace sorttrace {
-
-struct catalogueentry {
-    slip mistake;
-    std::string_view id;  // stable: scripts and graders key on it
-};
-
-inline constexpr std::array<catalogueentry, slipcount> catalogue{{
-    {slip::leftscanpassesequal, "left-scan-passes-equal"},
-    {slip::rightscanstopsatequal, "right-scan-stops-at-equal"},
-    {slip::nostepafterexchange, "no-step-after-exchange"},
-    {slip::rightpartfirst, "right-part-first"},
-    {slip::pivotlast, "pivot-last"},
-    {slip::positionsfromzero, "positions-from-zero"},
-    {slip::passlineafterrightscan, "pass-line-after-right-scan"},
-    {slip::passlinebeforeleftscan, "pass-line-before-left-scan"},
-    {slip::pastrangeshowsmemory, "past-range-shows-memory"},
-    {slip::leftscanstopsatright, "left-scan-stops-at-right"},
-    {slip::rightscanunbounded, "right-scan-unbounded"},
-    {slip::leftscanstartsatfirst, "left-scan-starts-at-first"},
-    {slip::leftpartkeepspivot, "left-part-keeps-pivot"},
-    {slip::rightpartkeepspivot, "right-part-keeps-pivot"},
-    {slip::splitindexfromleft, "split-index-from-left"},
-    {slip::nofinalexchange, "no-final-exchange"},
-    {slip::finalexchangewithleft, "final-exchange-with-left"},
-    {slip::splitsonepositionranges, "splits-one-position-ranges"},
-    {slip::elementssigned8, "signed-8-bit-elements"},
-}};
-
-// Entry i is mistake i, so that the id of a mistake is one lookup.
-static_assert([] {
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        if (static_cast<std::size_t>(catalogue.at(i).mistake) != i) {
-            return false;
-        }
-    }
-    return true;
-}());
 
 // A model that explains a departing trace: the mistakes switched on, in the
 // catalogue's order, and how far it agrees with the input.

@@ -11,6 +11,7 @@
 #include "inputtext.h"
 #include "learnersort.h"
 #include "lessonwords.h"
+#include "mistakes.h"
 #include "mistakewords.h"
 #include "tracetokens.h"
 #include "tracewords.h"
@@ -153,35 +154,36 @@ bool proven(const evidence& seen, std::string (*fix)(const evidence&, std::size_
     return firstdifference(fix(seen, end), seen.run) >= end;
 }
 
-// One mistake of layout: its stable name, the note where the evidence shows
-// it (empty where it does not), and the input as that note would have it.
-// The note is said only where that change proves it.
+// Which of its mistake's notes a rule says, where the evidence shows it.
+enum class says : std::uint8_t { nothing, note, othernote };
+
+// One mistake of layout: its id, the registry's, which of its notes the
+// evidence shows, and the input as that note would have it. The note is said
+// only where that change proves it.
 struct rule {
     std::string_view mistake;
-    std::string (*tell)(const evidence&);
+    says (*tell)(const evidence&);
     std::string (*fix)(const evidence&, std::size_t enough);  // its first `enough` bytes at least
 };
 
 constexpr std::string_view byteordermark = "\xEF\xBB\xBF";
 
-std::string byteordermarkfirst(const evidence& seen) {
+says byteordermarkfirst(const evidence& seen) {
     if (!seen.input.starts_with(byteordermark)) {
-        return {};
+        return says::nothing;
     }
-    return "the input starts with a UTF-8 byte-order mark, which some editors add: save the run without it, "
-           "as UTF-8 without a mark or as plain ASCII";
+    return says::note;
 }
 
 std::string withoutbyteordermark(const evidence& seen, std::size_t enough) {
     return std::string(seen.input.substr(byteordermark.size(), enough));
 }
 
-std::string tracebeforetitle(const evidence& seen) {
+says tracebeforetitle(const evidence& seen) {
     if (titlelater(seen.input) == std::string_view::npos || seen.offset > seen.input.find('\n')) {
-        return {};
+        return says::nothing;
     }
-    return "the trace comes before the title: is it written to standard error? The title, the array lines "
-           "and the trace all go to standard output, in the order they are written";
+    return says::note;
 }
 
 // The title and the array line after it moved to the front.
@@ -200,16 +202,15 @@ std::string titlefirst(const evidence& seen, std::size_t enough) {
     return std::move(fixed).take();
 }
 
-std::string arraylineunended(const evidence& seen) {
+says arraylineunended(const evidence& seen) {
     const std::size_t line2 = startoflinenumber(seen.input, 1);
     constexpr auto arraylinelength =
         static_cast<std::size_t>(tracewords::arrayfieldwidth) * elementarray::size;
     if (!inside(seen) || seen.offset != line2 + arraylinelength || seen.run.text[seen.offset] != '\n' ||
         seen.input[seen.offset] == '\n') {
-        return {};
+        return says::nothing;
     }
-    return "the initial array line is not ended: a line end follows its 15 values, before the first pass's "
-           "headings";
+    return says::note;
 }
 
 std::string arraylineended(const evidence& seen, std::size_t enough) {
@@ -220,13 +221,12 @@ std::string arraylineended(const evidence& seen, std::size_t enough) {
     return std::move(fixed).take();
 }
 
-std::string tabs(const evidence& seen) {
+says tabs(const evidence& seen) {
     if (!inside(seen) || restofline(seen.input, startoflineholding(seen.input, seen.offset)).find('\t') ==
                              std::string_view::npos) {
-        return {};
+        return says::nothing;
     }
-    return "this line has a tab where the run has spaces: every field is right-aligned with spaces, in 11 "
-           "characters in the trace and 5 on the array lines";
+    return says::note;
 }
 
 // Each line spaced as the run's line of the same number, where only the
@@ -235,17 +235,16 @@ std::string respaced(const evidence& seen, std::size_t enough) {
     return relaid(seen, enough, samewords);
 }
 
-std::string resultlineended(const evidence& seen) {
+says resultlineended(const evidence& seen) {
     const std::string_view expected = seen.run.text;
     const std::size_t start = startoflineholding(expected, seen.offset);
     const std::size_t headings = tracewords::resultcolumns.size() + 1;  // with its line end
     if (!inside(seen) || seen.input[seen.offset] != '\n' || start < headings ||
         expected.substr(start - headings, headings - 1) != tracewords::resultcolumns ||
         seen.offset - start != 2 * static_cast<std::size_t>(defaultwidth)) {
-        return {};
+        return says::nothing;
     }
-    return "a partition result leaves its line open: the next pass's first heading, or the sorted array at "
-           "the end, continues the line of splitIndex and a(splitIndex)";
+    return says::note;
 }
 
 // Every line of a partition result's two numbers continued by the line after it.
@@ -264,32 +263,29 @@ std::string resultlinesopen(const evidence& seen, std::size_t enough) {
     return std::move(fixed).take();
 }
 
-std::string trailingspacemissing(const evidence& seen) {
+says trailingspacemissing(const evidence& seen) {
     if (!inside(seen) || seen.input[seen.offset] != '\n') {
-        return {};
+        return says::nothing;
     }
     const std::string_view expectedrest = restofline(seen.run.text, seen.offset);
     if (expectedrest.empty() || expectedrest.find_first_not_of(' ') != std::string_view::npos) {
-        return {};
+        return says::nothing;
     }
-    return "this line of the run ends with a space: the title and the two headings of a partition result end "
-           "with one, the two headings of a pass do not";
+    return says::note;
 }
 
-std::string trailingspaceadded(const evidence& seen) {
+says trailingspaceadded(const evidence& seen) {
     if (!inside(seen) || seen.run.text[seen.offset] != '\n') {
-        return {};
+        return says::nothing;
     }
     const std::string_view foundrest = restofline(seen.input, seen.offset);
     if (foundrest.empty() || foundrest.find_first_not_of(' ') != std::string_view::npos) {
-        return {};
+        return says::nothing;
     }
     if (seen.offset > 0 && seen.run.text[seen.offset - 1] == ' ') {
-        return "this line has more spaces at its end than the run's: the title and the two headings of a "
-               "partition result end with one space, the other lines with none";
+        return says::othernote;
     }
-    return "this line of the run ends without a space: only the title and the two headings of a partition "
-           "result end with one";
+    return says::note;
 }
 
 // Each line ended with the spaces of the run's line of the same number,
@@ -300,12 +296,11 @@ std::string trailingspacesmended(const evidence& seen, std::size_t enough) {
     });
 }
 
-std::string blanklineadded(const evidence& seen) {
+says blanklineadded(const evidence& seen) {
     if (!inside(seen) || seen.input[seen.offset] != '\n' || !atlinestart(seen.input, seen.offset)) {
-        return {};
+        return says::nothing;
     }
-    return "this line is empty where the run goes on: the run's only empty lines are the ones before each "
-           "partition result's headings";
+    return says::note;
 }
 
 // Every empty line left out but one before each partition result's headings.
@@ -326,11 +321,11 @@ std::string onlyblanklinesbeforeresults(const evidence& seen, std::size_t enough
     return std::move(fixed).take();
 }
 
-std::string blanklinemissing(const evidence& seen) {
+says blanklinemissing(const evidence& seen) {
     if (!inside(seen) || seen.run.text[seen.offset] != '\n' || !atlinestart(seen.run.text, seen.offset)) {
-        return {};
+        return says::nothing;
     }
-    return "the run has an empty line here: each partition result's two headings come after an empty line";
+    return says::note;
 }
 
 // An empty line put before each partition result's headings that lacks one.
@@ -349,16 +344,14 @@ std::string blanklinesbeforeresults(const evidence& seen, std::size_t enough) {
 
 // The compared input has lost the CR of each CR LF, so a CR left where the
 // run ends a line is a CR alone, or the first of CR CR LF.
-std::string carriagereturns(const evidence& seen) {
+says carriagereturns(const evidence& seen) {
     if (!inside(seen) || seen.input[seen.offset] != '\r' || seen.run.text[seen.offset] != '\n') {
-        return {};
+        return says::nothing;
     }
     if (seen.offset + 1 < seen.input.size() && seen.input[seen.offset + 1] == '\n') {
-        return "this line ends in CR CR LF, as when a program writes \"\\r\\n\" through a text-mode stream "
-               "on Windows, which turns each \"\\n\" into CR LF itself: write \"\\n\" alone";
+        return says::othernote;
     }
-    return "this line ends in a carriage return alone (CR): the run's lines end in a line feed (LF), or CR "
-           "LF";
+    return says::note;
 }
 
 // Every line ended by a line feed alone.
@@ -376,38 +369,30 @@ std::string linefeedsonly(const evidence& seen, std::size_t enough) {
 }
 
 // Proven by its own test: every number is the run's, and no heading is there.
-std::string headingsleftout(const evidence& seen) {
+says headingsleftout(const evidence& seen) {
     const std::vector<tracetoken> found = readtracetokens(seen.input, tokenlimit);
     if (hasheadings(found)) {
-        return {};
+        return says::nothing;
     }
     const std::vector<tracetoken> foundnumbers = numbersonly(found);
     const std::vector<tracetoken> runnumbers = numbersonly(readtracetokens(seen.run.text, tokenlimit));
     if (!std::equal(foundnumbers.begin(), foundnumbers.end(), runnumbers.begin(), runnumbers.end(),
                     [](const tracetoken& a, const tracetoken& b) { return a.matches(b); })) {
-        return {};
+        return says::nothing;
     }
-    return "the numbers are the run's but the headings are left out: each pass's numbers come after \" "
-           "diagnostic output from split\" and the column headings, each partition result's after an empty "
-           "line, \" diagnostic output from quicksort \" and its column headings";
+    return says::note;
 }
 
-std::string spacing(const evidence& seen) {
+says spacing(const evidence& seen) {
     if (!inside(seen)) {
-        return {};
+        return says::nothing;
     }
     // Compared through the run's end and a byte past it.
     const std::string fixed = respaced(seen, seen.run.text.size() + 1);
     if (firstdifference(fixed, seen.run) == fixed.size() && fixed.size() == seen.run.text.size()) {
-        return "only the spacing differs: the trace's fields are right-aligned in 11 characters and the "
-               "array "
-               "lines' in 5; the title and the two headings of a partition result end with a space, the two "
-               "headings of a pass do not";
+        return says::note;
     }
-    return "the spacing differs from the run's: the trace's fields are right-aligned in 11 characters and "
-           "the "
-           "array lines' in 5; the title and the two headings of a partition result end with a space, the "
-           "two headings of a pass do not";
+    return says::othernote;
 }
 
 // The mistakes of layout, in the order they are asked. The mistakes of the
@@ -439,6 +424,22 @@ bool layoutdeparts(std::string_view input, std::size_t numbersdepart) {
     return differs.first != input.end() || differs.second != standard.end() ? at <= lineend : false;
 }
 
+// Rule i tells the registry's layout mistake i: a rule without its
+// descriptor, or one out of its place, does not build.
+constexpr std::size_t firstlayout = slipcount;
+static_assert([] {
+    if (rules.size() != countof(mistakefamily::layout)) {
+        return false;
+    }
+    for (std::size_t index = 0; index < rules.size(); ++index) {
+        const mistake& m = registry.at(firstlayout + index);
+        if (m.family != mistakefamily::layout || m.id != rules.at(index).mistake) {
+            return false;
+        }
+    }
+    return true;
+}());
+
 }  // namespace
 
 std::size_t titlelater(std::string_view text) {
@@ -468,9 +469,12 @@ diagnosis diagnose(const evidence& seen) {
         }
         return {explanationid(*found), std::move(note)};
     }
-    for (const rule& r : rules) {
-        if (std::string note = r.tell(seen); !note.empty() && (r.fix == nullptr || proven(seen, r.fix))) {
-            return {std::string(r.mistake), std::move(note)};
+    for (std::size_t index = 0; index < rules.size(); ++index) {
+        const rule& r = rules.at(index);
+        if (const says said = r.tell(seen);
+            said != says::nothing && (r.fix == nullptr || proven(seen, r.fix))) {
+            const mistake& m = registry.at(firstlayout + index);
+            return {std::string(m.id), std::string(said == says::note ? m.note : m.othernote)};
         }
     }
     return {};

@@ -9,6 +9,7 @@
 #include "lessonrows.h"
 #include "lessonwords.h"
 #include "marks.h"
+#include "mistakes.h"
 #include "mistakewords.h"
 #include "pageassets.h"
 
@@ -124,7 +125,7 @@ std::string answer(std::string_view asked, std::string_view given, const std::st
 std::string mistaken(std::string_view asked, const mistakenanswer& wrong, const passstep& pass) {
     return tag("p",
                attribute("data-for", asked) + " " + attribute("data-answer", number(wrong.answer)) + " " +
-                   attribute("data-kind", catalogue.at(static_cast<std::size_t>(wrong.mistake)).id),
+                   attribute("data-kind", mistakeof(wrong.mistake).id),
                escape(answernote(wrong, pass)));
 }
 
@@ -244,9 +245,9 @@ std::string outline() {
 // that a wrong answer's own words end with.
 std::string mistakekinds() {
     std::string kinds;
-    for (const answerkind& kind : answerkinds) {
-        kinds += tag("p", attribute("data-kind", kind.id) + " " + attribute("data-rule", kind.rule),
-                     escape(kind.name));
+    for (const mistake* kind : answerkinds) {
+        kinds += tag("p", attribute("data-kind", kind->id) + " " + attribute("data-rule", kind->rule),
+                     escape(kind->name));
     }
     return kinds;
 }

@@ -1,150 +1,86 @@
 #include "mistakewords.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "lessonwords.h"
+#include "mistakes.h"
 
 namespace sorttrace {
 namespace {
+
+// A pattern's name and the words it stands for.
+using filling = std::pair<std::string_view, std::string>;
+
+// The pattern with each {name} replaced by its words.
+template <std::size_t count>
+std::string filled(std::string_view pattern, const std::array<filling, count>& fillings) {
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size();) {
+        const std::size_t open = pattern.find('{', at);
+        if (open == std::string_view::npos) {
+            text += pattern.substr(at);
+            break;
+        }
+        const std::size_t close = std::min(pattern.find('}', open), pattern.size() - 1);
+        text += pattern.substr(at, open - at);
+        const std::string_view name = pattern.substr(open + 1, close - open - 1);
+        const auto known = std::find_if(fillings.begin(), fillings.end(),
+                                        [name](const filling& f) { return f.first == name; });
+        // A name the words do not fill stays as written, for a test to see.
+        text += known != fillings.end() ? std::string_view(known->second)
+                                        : pattern.substr(open, close - open + 1);
+        at = close + 1;
+    }
+    return text;
+}
 
 std::string number(int value) {
     return std::to_string(value);
 }
 
-// "in pass 2 of the split of 1..15": where a mistake is seen.
-std::string inpass(const slipeffect& seen) {
-    return "in pass " + number(seen.pass) + " of the " + splitname(seen.first, seen.last);
-}
-
-std::string insplit(const slipeffect& seen) {
-    return "in the " + splitname(seen.first, seen.last);
-}
-
-std::string words(slip mistake, const slipeffect& seen) {
-    switch (mistake) {
-        case slip::leftscanpassesequal:
-            return inpass(seen) + " the input's left scan goes on past position " + number(seen.position) +
-                   ", whose " + number(seen.value) + " equals the pivot " + number(seen.pivot) +
-                   ": the left scan stops at the first element not below the pivot (<, not <=)";
-        case slip::rightscanstopsatequal:
-            return inpass(seen) + " the input's right scan stops at position " + number(seen.position) +
-                   ", whose " + number(seen.value) + " equals the pivot " + number(seen.pivot) +
-                   ": the right scan moves on past elements not below the pivot and stops only at a smaller "
-                   "one "
-                   "(>=, not >)";
-        case slip::nostepafterexchange:
-            return inpass(seen) + " the input exchanges positions " + number(seen.position) + " and " +
-                   number(seen.other) + " and the next pass starts with right still at " +
-                   number(seen.other) + ": after an exchange right moves down one, to " +
-                   number(seen.other - 1) + ", as left moves up one";
-        case slip::rightpartfirst:
-            return "after the " + splitname(seen.first, seen.last) + " the input sorts its right part, " +
-                   number(seen.otherfirst) + ".." + number(seen.otherlast) + ", before its left part, " +
-                   number(seen.position) + ".." + number(seen.other) +
-                   ": the quick sort sorts a left part completely before the right part";
-        case slip::pivotlast:
-            return insplit(seen) + " the input's pivot is " + number(seen.value) +
-                   ", the range's last element: the pivot is the range's first element, " +
-                   number(seen.other);
-        case slip::positionsfromzero:
-            return "the input writes every position one less, counting from 0 (left " + number(seen.value) +
-                   " where the run has " + number(seen.position) +
-                   "): positions count from 1, the array line's first element is position 1";
-        case slip::passlineafterrightscan:
-            return inpass(seen) +
-                   " the input writes the pass's numbers after the right scan, with right at " +
-                   number(seen.other) + ": they are written between the two scans, while right is still at " +
-                   number(seen.position);
-        case slip::passlinebeforeleftscan:
-            return inpass(seen) + " the input writes the pass's numbers before the left scan, with left at " +
-                   number(seen.position) + ": they are written once the left scan has stopped, at " +
-                   number(seen.other);
-        case slip::pastrangeshowsmemory:
-            return inpass(seen) + " left has run past the array to position " + number(seen.position) +
-                   " and the input writes a number for a(left), which the program read from memory outside "
-                   "the array: write 0 there, as the run does, without reading a(left)";
-        case slip::leftscanstopsatright:
-            return inpass(seen) + " the input's left scan stops at right, position " + number(seen.position) +
-                   ", whose " + number(seen.value) + " is below the pivot " + number(seen.pivot) +
-                   ": the left scan goes on while left <= right, so it may pass right";
-        case slip::rightscanunbounded:
-            return inpass(seen) + " the input's right scan has passed left and goes on past position " +
-                   number(seen.position) + ", whose " + number(seen.value) + " is not below the pivot " +
-                   number(seen.pivot) + ": the right scan stops once right passes left (left <= right)";
-        case slip::leftscanstartsatfirst:
-            return insplit(seen) + " the input's left scan starts at position " + number(seen.position) +
-                   ", on the pivot itself: left starts one past the pivot, at " + number(seen.position + 1);
-        case slip::leftpartkeepspivot:
-            return "after the " + splitname(seen.first, seen.last) + ", whose pivot lands at " +
-                   number(seen.position) + ", the input splits " + number(seen.first) + ".." +
-                   number(seen.position) + " with the pivot in it: the left part is " + number(seen.first) +
-                   ".." + number(seen.position - 1) + ", the pivot is in its final place";
-        case slip::rightpartkeepspivot:
-            return "after the " + splitname(seen.first, seen.last) + ", whose pivot lands at " +
-                   number(seen.position) + ", the input splits " + number(seen.position) + ".." +
-                   number(seen.last) + " with the pivot in it: the right part is " +
-                   number(seen.position + 1) + ".." + number(seen.last) + ", the pivot is in its final place";
-        case slip::splitindexfromleft:
-            return insplit(seen) + " the input's splitIndex is " + number(seen.position) +
-                   ", where left stopped: the pivot is exchanged with the element at right, and splitIndex "
-                   "is right, " +
-                   number(seen.other);
-        case slip::nofinalexchange:
-            return insplit(seen) + " the input leaves the pivot " + number(seen.pivot) + " at position " +
-                   number(seen.first) + " and writes splitIndex " + number(seen.position) +
-                   " with a(splitIndex) " + number(seen.value) +
-                   ": the split ends by exchanging the pivot with the element at right, so a(splitIndex) is "
-                   "the pivot";
-        case slip::finalexchangewithleft:
-            return insplit(seen) + " the input exchanges the pivot with the element at left, position " +
-                   number(seen.position) +
-                   ": the split ends by exchanging it with the element at right, position " +
-                   number(seen.other);
-        case slip::splitsonepositionranges:
-            return "the input splits " + number(seen.first) + ".." + number(seen.last) +
-                   ", a range of one position: a range of fewer than two positions is left alone";
-        case slip::elementssigned8:
-            return number(seen.other) + " is " + number(seen.value) +
-                   " in a signed 8-bit element: the input's elements are held in a type such as char or "
-                   "int8_t, which holds -128 to 127, and they compare as those numbers; hold them in int";
-    }
-    return {};
+std::string notewords(const mistake& m, const slipeffect& seen) {
+    return filled(m.note, std::array{
+                              filling{"pass", number(seen.pass)},
+                              filling{"split", splitname(seen.first, seen.last)},
+                              filling{"first", number(seen.first)},
+                              filling{"last", number(seen.last)},
+                              filling{"position", number(seen.position)},
+                              filling{"position-1", number(seen.position - 1)},
+                              filling{"position+1", number(seen.position + 1)},
+                              filling{"value", number(seen.value)},
+                              filling{"pivot", number(seen.pivot)},
+                              filling{"other", number(seen.other)},
+                              filling{"other-1", number(seen.other - 1)},
+                              filling{"otherfirst", number(seen.otherfirst)},
+                              filling{"otherlast", number(seen.otherlast)},
+                          });
 }
 
 }  // namespace
 
 std::string answernote(const mistakenanswer& wrong, const passstep& pass) {
-    const std::string pivot = number(pass.pivot);
-    const std::string at = number(wrong.seenat);
-    const auto valueat = [&](int position) { return number(pass.state[position].value()); };
-    switch (wrong.mistake) {
-        case slip::leftscanpassesequal:
-            return "you went on past " + at + ", whose " + valueat(wrong.seenat) + " equals the pivot " +
-                   pivot;
-        case slip::leftscanstopsatright:
-            return "you stopped at right, " + at + ", whose " + valueat(wrong.seenat) +
-                   " is below the pivot " + pivot;
-        case slip::leftscanstartsatfirst:
-            return "you started at " + at + ", on the pivot itself, which is not below itself";
-        case slip::rightscanstopsatequal:
-            return "you stopped at " + at + ", whose " + valueat(wrong.seenat) + " equals the pivot " + pivot;
-        case slip::rightscanunbounded:
-            if (pass.left > pass.right) {
-                return "you let the right scan run, but left, at " + number(pass.left) +
-                       ", is already past right, at " + number(pass.right);
-            }
-            return "you went on past " + at + ", which is past left, at " + number(pass.left);
-        default:
-            break;
-    }
-    return {};
+    const mistake& m = mistakeof(wrong.mistake);
+    const std::string_view pattern =
+        pass.left > pass.right && !m.answercrossed.empty() ? m.answercrossed : m.answer;
+    return filled(pattern, std::array{
+                               filling{"at", number(wrong.seenat)},
+                               filling{"valueat", number(elementarray::first <= wrong.seenat &&
+                                                                 wrong.seenat <= elementarray::last
+                                                             ? pass.state[wrong.seenat].value()
+                                                             : 0)},
+                               filling{"pivot", number(pass.pivot)},
+                               filling{"left", number(pass.left)},
+                               filling{"right", number(pass.right)},
+                           });
 }
 
 std::string explanationnote(const explanation& found) {
     std::string note;
-    for (const catalogueentry& entry : catalogue) {
-        const auto index = static_cast<std::size_t>(entry.mistake);
+    for (std::size_t index = 0; index < slipcount; ++index) {
         if (found.mistakes[index]) {
             note += note.empty() ? "" : "; and ";
-            note += words(entry.mistake, found.model.effects.at(index));
+            note += notewords(registry.at(index), found.model.effects.at(index));
         }
     }
     return note;

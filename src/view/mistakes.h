@@ -1,0 +1,348 @@
+// The registry of mistakes: every mistake the checker and the exercise name,
+// each in one descriptor. Its id is stable (scripts, graders and the page key
+// on it); its name and the rule it breaks are for people; its words are
+// patterns whose {names} the numbers of the run fill in when a note or an
+// answer's feedback is made. A mistake of the sort also names its switch on
+// the learner's sort, which models it; a mistake of layout is told by the
+// diagnosis's rule of the same id.
+#ifndef SORTTRACE_MISTAKES_H
+#define SORTTRACE_MISTAKES_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "learnersort.h"
+
+namespace sorttrace {
+
+enum class mistakefamily : std::uint8_t {
+    sort,      // a change to the quick sort, modelled by its switch
+    layout,    // the text written otherwise, told by a rule over it
+    exercise,  // a kind of wrong answer in the exercise that no model names
+};
+
+// Which question of the exercise a mistake's wrong answers answer.
+enum class scanside : std::uint8_t { none, left, right };
+
+struct mistake {
+    std::string_view id;
+    mistakefamily family = mistakefamily::sort;
+    slip model{};           // a mistake of the sort's switch; unused otherwise
+    std::string_view name;  // a few words for a list or a summary
+    std::string_view rule;  // the rule it breaks; empty where its words say it
+    // The note, a pattern over the numbers where the mistake first made a
+    // difference: {pass}, {split} ("split of 1..15"), {first}, {last},
+    // {position}, {value}, {pivot}, {other}, {otherfirst}, {otherlast}, and
+    // {position-1}, {position+1}, {other-1}. For a mistake of layout, the
+    // note said as it is, and another for the case its rule tells apart.
+    std::string_view note;
+    std::string_view othernote;
+    scanside scan = scanside::none;
+    // The exercise's feedback on a wrong answer the mistake gives, a pattern
+    // over the pass: {at} (where the scan first went otherwise), {valueat},
+    // {pivot}, {left}, {right}; and another where the scans have crossed.
+    // Empty for a mistake that gives no wrong answer of a scan.
+    std::string_view answer;
+    std::string_view answercrossed;
+};
+
+// The descriptors, made whole: every member given, the others empty.
+constexpr mistake sortmistake(std::string_view id, slip model, std::string_view name, std::string_view rule,
+                              std::string_view note) {
+    mistake m;
+    m.id = id;
+    m.model = model;
+    m.name = name;
+    m.rule = rule;
+    m.note = note;
+    return m;
+}
+constexpr mistake answered(mistake m, scanside scan, std::string_view answer,
+                           std::string_view answercrossed = {}) {
+    m.scan = scan;
+    m.answer = answer;
+    m.answercrossed = answercrossed;
+    return m;
+}
+constexpr mistake layoutmistake(std::string_view id, std::string_view name, std::string_view rule,
+                                std::string_view note, std::string_view othernote = {}) {
+    mistake m;
+    m.id = id;
+    m.family = mistakefamily::layout;
+    m.name = name;
+    m.rule = rule;
+    m.note = note;
+    m.othernote = othernote;
+    return m;
+}
+constexpr mistake exercisekind(std::string_view id, std::string_view name) {
+    mistake m;
+    m.id = id;
+    m.family = mistakefamily::exercise;
+    m.name = name;
+    return m;
+}
+
+inline constexpr std::array registry{
+    // The mistakes of the sort, in the order of their switches.
+    answered(
+        sortmistake(
+            "left-scan-passes-equal", slip::leftscanpassesequal,
+            "going on past an element equal to the pivot (<= in place of <)",
+            "the left scan stops at the first element that is not below the pivot; going on past equal "
+            "elements is a scan with <= in place of <",
+            "in pass {pass} of the {split} the input's left scan goes on past position {position}, whose "
+            "{value} equals the pivot {pivot}: the left scan stops at the first element not below the pivot "
+            "(<, not <=)"),
+        scanside::left, "you went on past {at}, whose {valueat} equals the pivot {pivot}"),
+    answered(
+        sortmistake(
+            "right-scan-stops-at-equal", slip::rightscanstopsatequal,
+            "stopping the right scan at an element equal to the pivot (> in place of >=)",
+            "the right scan goes on past every element that is not below the pivot, equal ones too; stopping "
+            "at equal elements is a scan with > in place of >=",
+            "in pass {pass} of the {split} the input's right scan stops at position {position}, whose "
+            "{value} "
+            "equals the pivot {pivot}: the right scan moves on past elements not below the pivot and stops "
+            "only at a smaller one (>=, not >)"),
+        scanside::right, "you stopped at {at}, whose {valueat} equals the pivot {pivot}"),
+    sortmistake(
+        "no-step-after-exchange", slip::nostepafterexchange, "right not stepped down after an exchange",
+        "after an exchange left moves up one and right down one",
+        "in pass {pass} of the {split} the input exchanges positions {position} and {other} and the next "
+        "pass starts with right still at {other}: after an exchange right moves down one, to {other-1}, "
+        "as left moves up one"),
+    sortmistake(
+        "right-part-first", slip::rightpartfirst, "the right part sorted first",
+        "the quick sort sorts a left part completely before the right part",
+        "after the {split} the input sorts its right part, {otherfirst}..{otherlast}, before its left "
+        "part, {position}..{other}: the quick sort sorts a left part completely before the right part"),
+    sortmistake(
+        "pivot-last", slip::pivotlast, "the pivot taken from the range's end",
+        "the pivot is the range's first element",
+        "in the {split} the input's pivot is {value}, the range's last element: the pivot is the range's "
+        "first element, {other}"),
+    sortmistake("positions-from-zero", slip::positionsfromzero, "positions counted from 0",
+                "positions count from 1, the array line's first element is position 1",
+                "the input writes every position one less, counting from 0 (left {value} where the run has "
+                "{position}): positions count from 1, the array line's first element is position 1"),
+    sortmistake(
+        "pass-line-after-right-scan", slip::passlineafterrightscan,
+        "a pass's numbers written after the right scan", "a pass's numbers are written between the two scans",
+        "in pass {pass} of the {split} the input writes the pass's numbers after the right scan, with "
+        "right at {other}: they are written between the two scans, while right is still at {position}"),
+    sortmistake("pass-line-before-left-scan", slip::passlinebeforeleftscan,
+                "a pass's numbers written before the left scan",
+                "a pass's numbers are written once the left scan has stopped",
+                "in pass {pass} of the {split} the input writes the pass's numbers before the left scan, "
+                "with left "
+                "at {position}: they are written once the left scan has stopped, at {other}"),
+    sortmistake(
+        "past-range-shows-memory", slip::pastrangeshowsmemory,
+        "a(left) past the array written from memory outside it",
+        "a(left) past the array is written as 0, without reading it",
+        "in pass {pass} of the {split} left has run past the array to position {position} and the input "
+        "writes a number for a(left), which the program read from memory outside the array: write 0 "
+        "there, as the run does, without reading a(left)"),
+    answered(
+        sortmistake(
+            "left-scan-stops-at-right", slip::leftscanstopsatright,
+            "stopping the left scan at right (left < right in place of left <= right)",
+            "the left scan goes on while left <= right, so it may pass right; stopping at right is a scan "
+            "bounded by left < right",
+            "in pass {pass} of the {split} the input's left scan stops at right, position {position}, whose "
+            "{value} is below the pivot {pivot}: the left scan goes on while left <= right, so it may pass "
+            "right"),
+        scanside::left, "you stopped at right, {at}, whose {valueat} is below the pivot {pivot}"),
+    answered(
+        sortmistake(
+            "right-scan-unbounded", slip::rightscanunbounded,
+            "letting the right scan run past left (no left <= right bound)",
+            "the right scan goes on only while left <= right; going past left is a scan without that bound",
+            "in pass {pass} of the {split} the input's right scan has passed left and goes on past position "
+            "{position}, whose {value} is not below the pivot {pivot}: the right scan stops once right "
+            "passes "
+            "left (left <= right)"),
+        scanside::right, "you went on past {at}, which is past left, at {left}",
+        "you let the right scan run, but left, at {left}, is already past right, at {right}"),
+    answered(
+        sortmistake(
+            "left-scan-starts-at-first", slip::leftscanstartsatfirst, "starting the left scan on the pivot",
+            "the first left scan of a split starts just after the pivot",
+            "in the {split} the input's left scan starts at position {position}, on the pivot itself: left "
+            "starts one past the pivot, at {position+1}"),
+        scanside::left, "you started at {at}, on the pivot itself, which is not below itself"),
+    sortmistake("left-part-keeps-pivot", slip::leftpartkeepspivot, "the pivot kept in the left part",
+                "the left part ends just before the pivot's final place",
+                "after the {split}, whose pivot lands at {position}, the input splits "
+                "{first}..{position} with the "
+                "pivot in it: the left part is {first}..{position-1}, the pivot is in its final place"),
+    sortmistake("right-part-keeps-pivot", slip::rightpartkeepspivot, "the pivot kept in the right part",
+                "the right part starts just after the pivot's final place",
+                "after the {split}, whose pivot lands at {position}, the input splits {position}..{last} "
+                "with the "
+                "pivot in it: the right part is {position+1}..{last}, the pivot is in its final place"),
+    sortmistake(
+        "split-index-from-left", slip::splitindexfromleft, "splitIndex taken from left",
+        "the pivot is exchanged with the element at right, and splitIndex is right",
+        "in the {split} the input's splitIndex is {position}, where left stopped: the pivot is exchanged "
+        "with the element at right, and splitIndex is right, {other}"),
+    sortmistake("no-final-exchange", slip::nofinalexchange, "the pivot never exchanged into its place",
+                "the split ends by exchanging the pivot with the element at right",
+                "in the {split} the input leaves the pivot {pivot} at position {first} and writes splitIndex "
+                "{position} with a(splitIndex) {value}: the split ends by exchanging the pivot with the "
+                "element at "
+                "right, so a(splitIndex) is the pivot"),
+    sortmistake(
+        "final-exchange-with-left", slip::finalexchangewithleft,
+        "the pivot exchanged with the element at left",
+        "the split ends by exchanging the pivot with the element at right",
+        "in the {split} the input exchanges the pivot with the element at left, position {position}: the "
+        "split ends by exchanging it with the element at right, position {other}"),
+    sortmistake("splits-one-position-ranges", slip::splitsonepositionranges, "ranges of one position split",
+                "a range of fewer than two positions is left alone",
+                "the input splits {first}..{last}, a range of one position: a range of fewer than two "
+                "positions is "
+                "left alone"),
+    sortmistake(
+        "signed-8-bit-elements", slip::elementssigned8, "the elements held in a signed 8-bit type",
+        "the elements are held in a type that holds 1 to 250, such as int",
+        "{other} is {value} in a signed 8-bit element: the input's elements are held in a type such as "
+        "char or int8_t, which holds -128 to 127, and they compare as those numbers; hold them in int"),
+
+    // The mistakes of layout, in the order the diagnosis asks them.
+    layoutmistake("byte-order-mark", "a UTF-8 byte-order mark first", "a run starts with its title",
+                  "the input starts with a UTF-8 byte-order mark, which some editors add: save the run "
+                  "without it, as "
+                  "UTF-8 without a mark or as plain ASCII"),
+    layoutmistake(
+        "trace-before-title", "the trace before the title",
+        "the title, the array lines and the trace go to standard output in the order they are written",
+        "the trace comes before the title: is it written to standard error? The title, the array "
+        "lines and "
+        "the trace all go to standard output, in the order they are written"),
+    layoutmistake(
+        "array-line-unended", "the initial array line not ended",
+        "a line end follows the initial array's 15 values",
+        "the initial array line is not ended: a line end follows its 15 values, before the first pass's "
+        "headings"),
+    layoutmistake(
+        "carriage-returns", "lines ended by CR alone or CR CR LF",
+        "the run's lines end in a line feed (LF), or CR LF",
+        "this line ends in a carriage return alone (CR): the run's lines end in a line feed (LF), or "
+        "CR LF",
+        "this line ends in CR CR LF, as when a program writes \"\\r\\n\" through a text-mode stream on "
+        "Windows, which turns each \"\\n\" into CR LF itself: write \"\\n\" alone"),
+    layoutmistake(
+        "tabs", "a tab where the run has spaces", "every field is right-aligned with spaces",
+        "this line has a tab where the run has spaces: every field is right-aligned with spaces, in 11 "
+        "characters in the trace and 5 on the array lines"),
+    layoutmistake(
+        "headings-left-out", "the headings left out",
+        "each pass's and each partition result's numbers come after their headings",
+        "the numbers are the run's but the headings are left out: each pass's numbers come after \" "
+        "diagnostic output from split\" and the column headings, each partition result's after an empty "
+        "line, \" diagnostic output from quicksort \" and its column headings"),
+    layoutmistake("result-line-ended", "a partition result's line ended",
+                  "a partition result leaves its line open",
+                  "a partition result leaves its line open: the next pass's first heading, or the sorted "
+                  "array at the "
+                  "end, continues the line of splitIndex and a(splitIndex)"),
+    layoutmistake(
+        "blank-line-added", "an empty line added",
+        "the run's only empty lines are the ones before each partition result's headings",
+        "this line is empty where the run goes on: the run's only empty lines are the ones before each "
+        "partition result's headings"),
+    layoutmistake(
+        "blank-line-missing", "the empty line before a result missing",
+        "each partition result's two headings come after an empty line",
+        "the run has an empty line here: each partition result's two headings come after an empty line"),
+    layoutmistake("trailing-space-missing", "a line's trailing space missing",
+                  "the title and the two headings of a partition result end with a space",
+                  "this line of the run ends with a space: the title and the two headings of a partition "
+                  "result end "
+                  "with one, the two headings of a pass do not"),
+    layoutmistake(
+        "trailing-space-added", "spaces added at a line's end",
+        "only the title and the two headings of a partition result end with a space",
+        "this line of the run ends without a space: only the title and the two headings of a partition "
+        "result end with one",
+        "this line has more spaces at its end than the run's: the title and the two headings of a "
+        "partition result end with one space, the other lines with none"),
+    layoutmistake(
+        "spacing", "the spacing",
+        "the trace's fields are right-aligned in 11 characters and the array lines' in 5",
+        "only the spacing differs: the trace's fields are right-aligned in 11 characters and the array "
+        "lines' in 5; the title and the two headings of a partition result end with a space, the two "
+        "headings of a pass do not",
+        "the spacing differs from the run's: the trace's fields are right-aligned in 11 "
+        "characters and the "
+        "array lines' in 5; the title and the two headings of a partition result end with a "
+        "space, the two "
+        "headings of a pass do not"),
+
+    // The exercise's other kinds of wrong answer.
+    exercisekind("exchange-rule", "the exchange: it is made only while left is not past right"),
+    exercisekind("other", "answers that no known mistake gives"),
+};
+
+// The descriptors of the mistakes of the sort come first, entry i being
+// switch i, so that a switch's descriptor is one lookup; each has a note.
+static_assert([] {
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+        const bool sort = registry.at(i).family == mistakefamily::sort;
+        if (sort != (i < slipcount) || (sort && static_cast<std::size_t>(registry.at(i).model) != i) ||
+            (registry.at(i).family != mistakefamily::exercise && registry.at(i).note.empty()) ||
+            registry.at(i).id.empty() || registry.at(i).name.empty()) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+// How many descriptors there are of a family.
+constexpr std::size_t countof(mistakefamily family) {
+    std::size_t count = 0;
+    for (const mistake& m : registry) {
+        count += m.family == family ? 1 : 0;
+    }
+    return count;
+}
+
+// The kinds the exercise groups wrong answers by: the mistakes that give a
+// wrong answer of the left scan, then those of the right scan, each in the
+// switches' order, then the exercise's own kinds.
+inline constexpr std::size_t answerkindcount = [] {
+    std::size_t count = countof(mistakefamily::exercise);
+    for (const mistake& m : registry) {
+        count += m.scan != scanside::none ? 1 : 0;
+    }
+    return count;
+}();
+inline constexpr std::array<const mistake*, answerkindcount> answerkinds = [] {
+    std::array<const mistake*, answerkindcount> kinds{};
+    std::size_t next = 0;
+    for (const scanside side : {scanside::left, scanside::right}) {
+        for (const mistake& m : registry) {
+            if (m.scan == side) {
+                kinds.at(next++) = &m;
+            }
+        }
+    }
+    for (const mistake& m : registry) {
+        if (m.family == mistakefamily::exercise) {
+            kinds.at(next++) = &m;
+        }
+    }
+    return kinds;
+}();
+
+inline constexpr const mistake& mistakeof(slip s) {
+    return registry.at(static_cast<std::size_t>(s));
+}
+
+}  // namespace sorttrace
+
+#endif
