@@ -109,7 +109,10 @@ const sorttracepage = (() => {
   // section that shows where, below the check box, while the run shown
   // becomes the quick sort's run of the trace's array.
   function check(bytes) {
-    const outcome = withbytes(bytes, (at, length) => Module._sorttrace_check(at, length));
+    // The module's own room for the input, at most sizelimit + 1 bytes (cut() and checkfile() take no more).
+    const at = Module._sorttrace_checkinput();
+    Module.HEAPU8.set(bytes, at);
+    const outcome = Module._sorttrace_check(at, bytes.length);
     if (outcome === 0) {
       drawrun();
       say('check-message', 'This is the quick sort\'s own run, byte for byte; it is shown above.', true);
