@@ -1,5 +1,8 @@
 // How long one step move takes in the browser, on the deepest run (the
-// descending array): a key press handled, the page restyled and laid out.
+// descending array): a key press handled, the page restyled and laid out;
+// and, with junk in the address (10,000 and 100,000 malformed escapes in a
+// key the page does not know), how long a change of the address and a step
+// take.
 // A measurement, not a test: it prints the times; the aim is under one frame
 // (16 ms). Needs the build (SORTTRACE_BUILD, default build) and
 // `npm ci` in tests/browser.
@@ -46,6 +49,37 @@ for (const [width, height] of [[1280, 800], [390, 844]]) {
     return `${kind} median ${median.toFixed(2)} ms, max ${sorted[sorted.length - 1].toFixed(2)} ms`;
   });
   console.log(`descending run, ${width}x${height}: ${report.join('; ')} (aim: under 16 ms)`);
+  await session.close();
+}
+// Junk in the address: the change that brings it is read once, and a step
+// then reads none of it.
+for (const count of [10000, 100000]) {
+  const session = await open(browser, fileUrl(page), { width: 1280, height: 800 });
+  const times = await session.page.evaluate(async (count) => {
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+    const key = (name) => document.dispatchEvent(new KeyboardEvent('keydown', { key: name, bubbles: true }));
+    const changes = [];
+    const steps = [];
+    for (let round = 0; round < 5; ++round) {
+      await frame();
+      const hash = `#x=${'%FF'.repeat(count)}${round}&step=${round}`;
+      const start = performance.now();
+      history.replaceState(null, '', hash);
+      dispatchEvent(new HashChangeEvent('hashchange'));
+      changes.push(performance.now() - start);
+      for (let step = 0; step < 5; ++step) {
+        await frame();
+        const begun = performance.now();
+        key('ArrowRight');
+        document.querySelector('tr.step.current').getBoundingClientRect();
+        steps.push(performance.now() - begun);
+      }
+    }
+    return { changes, steps };
+  }, count);
+  const most = (list) => Math.max(...list).toFixed(2);
+  console.log(`${count} malformed escapes in the address: a change read in at most ${most(times.changes)} ms, ` +
+    `a step at most ${most(times.steps)} ms (aim: under 16 ms)`);
   await session.close();
 }
 await browser.close();

@@ -27,10 +27,8 @@ std::string contents(std::FILE* f) {
     return text;
 }
 
-}  // namespace
-
-outcome runprogram(const std::string& path, const std::vector<std::string>& arguments, outputto output,
-                   const std::string& input, const char* inputpath) {
+outcome runchild(const std::string& path, const std::vector<std::string>& arguments, outputto output,
+                 const std::string& input, const char* inputpath, const surroundings& around) {
     const file in = temporary();
     const file out = temporary();
     const file err = temporary();
@@ -60,6 +58,10 @@ outcome runprogram(const std::string& path, const std::vector<std::string>& argu
     const pid_t child = fork();
     if (child == 0) {
         (void)std::signal(SIGPIPE, SIG_DFL);
+        if (!around.folder.empty() && chdir(around.folder.c_str()) != 0) {
+            _exit(126);
+        }
+        (void)alarm(around.seconds);  // kept across execv
         dup2(inputpath != nullptr ? open(inputpath, O_RDONLY) : fileno(in.get()), 0);
         switch (output) {
             case outputto::file:
@@ -93,6 +95,18 @@ outcome runprogram(const std::string& path, const std::vector<std::string>& argu
     result.out = contents(out.get());
     result.err = contents(err.get());
     return result;
+}
+
+}  // namespace
+
+outcome runprogram(const std::string& path, const std::vector<std::string>& arguments, outputto output,
+                   const std::string& input, const char* inputpath) {
+    return runchild(path, arguments, output, input, inputpath, {});
+}
+
+outcome runprogram(const std::string& path, const std::vector<std::string>& arguments,
+                   const surroundings& around, const std::string& input) {
+    return runchild(path, arguments, outputto::file, input, nullptr, around);
 }
 
 }  // namespace sorttrace::testsupport

@@ -29,6 +29,19 @@ outcome runprogram(const std::string& path, const std::vector<std::string>& argu
                    outputto output = outputto::file, const std::string& input = "",
                    const char* inputpath = nullptr);
 
+// Where and for how long the child runs: in the folder, when one is named,
+// and for at most the seconds given (0 for no limit), after which SIGALRM
+// ends it, so that a program that would wait for ever fails its test rather
+// than stopping the suite.
+struct surroundings {
+    std::string folder;
+    unsigned seconds = 0;
+};
+
+// As above, with standard output captured, in those surroundings.
+outcome runprogram(const std::string& path, const std::vector<std::string>& arguments,
+                   const surroundings& around, const std::string& input = "");
+
 }  // namespace sorttrace::testsupport
 
 #endif

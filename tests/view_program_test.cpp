@@ -1,7 +1,13 @@
 // sorttrace-view, run as a user runs it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -230,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "cannot read /nonexistent/run.txt: No such file or directory"},
         trouble{"Folder", {"/"}, "", "cannot read /: Is a directory"},
+        trouble{"Device", {"/dev/null"}, "", "cannot read /dev/null: Is a device"},
         trouble{"FileNameShownSafely",
                 {"/nonexistent/\x1b[2J"},
                 "",
@@ -284,8 +291,8 @@ TEST(View, RefusedOutputIsTroubleToo) {
 TEST(View, HelpAndVersion) {
     const outcome help = runprogram(view, {"--help"});
     EXPECT_EQ(help.exitstatus, 0);
-    EXPECT_EQ(help.out.rfind("usage: sorttrace-view [--check | --explain] [FILE]\n"
-                             "       sorttrace-view --check [--format=json] [FILE...]\n",
+    EXPECT_EQ(help.out.rfind("usage: sorttrace-view [--check | --explain] [--] [FILE]\n"
+                             "       sorttrace-view --check [--format=json] [--] [FILE...]\n",
                              0),
               0U)
         << help.out;
@@ -372,17 +379,22 @@ INSTANTIATE_TEST_SUITE_P(
                 golden + "/pivotlargest.txt: exact\n",
             "",
             1},
-        classcheck{"NamesThatWouldBreakTheLine",
-                   {"--check", "/nonexistent/two\nlines.txt", "/nonexistent/\x1b[2J",
-                    "/nonexistent/a.txt: exact", "/nonexistent/say \"hi\".txt", "/"},
-                   "",
-                   "\"/nonexistent/two\\nlines.txt\": cannot read the file: No such file or directory\n"
-                   "\"/nonexistent/\\x1B[2J\": cannot read the file: No such file or directory\n"
-                   "\"/nonexistent/a.txt: exact\": cannot read the file: No such file or directory\n"
-                   "/nonexistent/say \"hi\".txt: cannot read the file: No such file or directory\n"
-                   "/: cannot read the file: Is a directory\n",
-                   "",
-                   2},
+        // NOLINTBEGIN(misc-misleading-bidirectional): a name holds one on purpose
+        classcheck{
+            "NamesThatWouldBreakTheLine",
+            {"--check", "/nonexistent/two\nlines.txt", "/nonexistent/\x1b[2J",
+             "/nonexistent/ada\u202Etxt.exe", "/nonexistent/a.txt: exact", "/nonexistent/say \"hi\".txt",
+             "/"},
+            "",
+            "\"/nonexistent/two\\nlines.txt\": cannot read the file: No such file or directory\n"
+            "\"/nonexistent/\\x1B[2J\": cannot read the file: No such file or directory\n"
+            "\"/nonexistent/ada\\xE2\\x80\\xAEtxt.exe\": cannot read the file: No such file or directory\n"
+            "\"/nonexistent/a.txt: exact\": cannot read the file: No such file or directory\n"
+            "/nonexistent/say \"hi\".txt: cannot read the file: No such file or directory\n"
+            "/: cannot read the file: Is a directory\n",
+            "",
+            2},
+        // NOLINTEND(misc-misleading-bidirectional)
         // One file, or standard input alone, keeps the single verdict on standard error.
         classcheck{
             "OneFileAsBefore",
@@ -494,6 +506,155 @@ TEST(View, WritesJsonVerdictsThatAJsonParserReadsBack) {
 #else
     GTEST_SKIP() << "no Python to read the JSON back";
 #endif
+}
+
+// A learner's files named like options, in a folder of their own, checked
+// with every name after "--": each is a file, whatever its name.
+class OptionLikeNames : public ::testing::TestWithParam<classcheck> {};
+
+TEST_P(OptionLikeNames, AreFilesAfterTheOptionsEnd) {
+    const scratchfolder folder;
+    (void)folder.file("--help", readfile(golden + "/duplicates.txt"));
+    (void)folder.file("--version", readfile(golden + "/faulty/left-scan-passes-equal.txt"));
+    (void)folder.file("-x", "hello\n");
+    (void)folder.file("--format=json", readfile(golden + "/pivotlargest.txt"));
+    (void)folder.file("--", cutrun);
+    const classcheck& c = GetParam();
+    const outcome run = runprogram(view, c.arguments, surroundings{folder.path(), 20}, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.exitstatus, c.exitstatus);
+}
+
+const std::string leftscanmessage =
+    "line 8, column 11: the left field of pass 2 of split of 1..15 should be 4, found 6";
+const std::string cutrunmessage =
+    "line 3, column 1: the first heading of pass 1 of split of 1..15 should be \" diagnostic output from "
+    "split\", found \"oops\"";
+const std::string cutrunjson =
+    "line 3, column 1: the first heading of pass 1 of split of 1..15 should be \\\" diagnostic output from "
+    "split\\\", found \\\"oops\\\"";
+const std::string exactjson =
+    "\"status\": 0, \"line\": null, \"column\": null, \"message\": null, \"note\": "
+    "null, \"mistake\": null}\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, OptionLikeNames,
+    ::testing::Values(
+        classcheck{
+            "Lines",
+            {"--check", "--", "--help", "--version", "-x", "--format=json", "--"},
+            "",
+            "--help: exact\n--version: " + leftscanmessage +
+                " [left-scan-passes-equal]\n  note: " + leftscannote +
+                "\n-x: line 1 is not the title line \" testing quick sort \"\n--format=json: exact\n--: " +
+                cutrunmessage + "\n",
+            "",
+            2},
+        classcheck{
+            "Json",
+            {"--check", "--format=json", "--", "--help", "--version", "-x", "--format=json", "--"},
+            "",
+            "{\"file\": \"--help\", " + exactjson +
+                "{\"file\": \"--version\", \"status\": 1, \"line\": 8, \"column\": 11, \"message\": \"" +
+                leftscanmessage + "\", \"note\": \"" + leftscannote +
+                "\", \"mistake\": \"left-scan-passes-equal\"}\n"
+                "{\"file\": \"-x\", \"status\": 2, \"line\": 1, \"column\": null, \"message\": \"line 1 "
+                "is not the title line \\\" testing quick sort \\\"\", \"note\": null, \"mistake\": "
+                "null}\n"
+                "{\"file\": \"--format=json\", " +
+                exactjson + "{\"file\": \"--\", \"status\": 1, \"line\": 3, \"column\": 1, \"message\": \"" +
+                cutrunjson + "\", \"note\": null, \"mistake\": null}\n",
+            "",
+            2},
+        // Before "--" options still stand anywhere, after files too.
+        classcheck{"OptionsAfterAFileBeforeTheEnd",
+                   {"./--help", "--check", "--format=json", "--", "--format=json"},
+                   "",
+                   "{\"file\": \"./--help\", " + exactjson + "{\"file\": \"--format=json\", " + exactjson,
+                   "",
+                   0},
+        classcheck{"OneFile", {"--check", "--", "--help"}, "", "", "", 0},
+        classcheck{"StandardInputAfterTheEnd",
+                   {"--check", "--", "-"},
+                   cutrun,
+                   "",
+                   "sorttrace-view: " + cutrunmessage + "\n",
+                   1},
+        // Without "--" such a name is an option, as in any program.
+        classcheck{"UnknownOptionWithoutTheEnd",
+                   {"--check", "--help.txt", "-x"},
+                   "",
+                   "",
+                   "sorttrace-view: unknown option: --help.txt\n",
+                   2}),
+    [](const ::testing::TestParamInfo<classcheck>& param) { return std::string(param.param.name); });
+
+// A Unix socket bound to the path, open for as long as the object lives.
+class boundsocket {
+public:
+    explicit boundsocket(const std::string& path) : descriptor_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        EXPECT_LT(path.size(), sizeof address.sun_path) << path;
+        path.copy(static_cast<char*>(address.sun_path), sizeof address.sun_path - 1);
+        EXPECT_EQ(bind(descriptor_, reinterpret_cast<const sockaddr*>(&address),  // NOLINT: the socket API
+                       sizeof address),
+                  0)
+            << path;
+    }
+    ~boundsocket() { close(descriptor_); }
+    boundsocket(const boundsocket&) = delete;
+    boundsocket& operator=(const boundsocket&) = delete;
+    boundsocket(boundsocket&&) = delete;
+    boundsocket& operator=(boundsocket&&) = delete;
+
+private:
+    int descriptor_;
+};
+
+// What is not a regular file gets a verdict of its own, and the batch goes
+// on: a FIFO that no process writes reads as empty, one written to is read
+// as <(sorttrace) is, a directory, a device and a socket are refused.
+TEST(View, ChecksABatchWithAFifoADirectoryADeviceAndASocket) {
+    const scratchfolder folder;
+    (void)folder.file("good.txt", readfile(golden + "/duplicates.txt"));
+    (void)folder.file("bad.txt", "hello\n");
+    ASSERT_EQ(mkfifo((folder.path() + "/fifo").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((folder.path() + "/dir").c_str(), 0700), 0);
+    const boundsocket listening(folder.path() + "/sock");
+    // A pipe that holds a whole run and has no writer left but the test, whose
+    // end does not reach the program.
+    std::array<int, 2> pipeends{-1, -1};
+    ASSERT_EQ(pipe2(pipeends.data(), O_CLOEXEC), 0);
+    ASSERT_EQ(fcntl(pipeends[0], F_SETFD, 0), 0);  // NOLINT: fcntl's variadic call
+    const std::string run = readfile(golden + "/pivotlargest.txt");
+    ASSERT_EQ(write(pipeends[1], run.data(), run.size()), static_cast<ssize_t>(run.size()));
+    close(pipeends[1]);
+    const std::string piped = "/dev/fd/" + std::to_string(pipeends[0]);
+
+    const outcome checked =
+        runprogram(view, {"--check", "good.txt", "fifo", "dir", "/dev/null", "sock", piped, "bad.txt"},
+                   surroundings{folder.path(), 20});
+    close(pipeends[0]);
+    EXPECT_EQ(checked.signal, 0) << "the batch hung";
+    EXPECT_EQ(checked.out,
+              "good.txt: exact\n"
+              "fifo: the input is empty\n"
+              "dir: cannot read the file: Is a directory\n"
+              "/dev/null: cannot read the file: Is a device\n"
+              "sock: cannot read the file: Is a socket\n" +
+                  piped +
+                  ": exact\n"
+                  "bad.txt: line 1 is not the title line \" testing quick sort \"\n");
+    EXPECT_EQ(checked.err, "");
+    EXPECT_EQ(checked.exitstatus, 2);
+
+    // One such file alone says so on standard error.
+    const outcome fifo = runprogram(view, {"--check", "fifo"}, surroundings{folder.path(), 20});
+    EXPECT_EQ(fifo.signal, 0) << "the check hung";
+    EXPECT_EQ(fifo.err, "sorttrace-view: the input is empty\n");
+    EXPECT_EQ(fifo.exitstatus, 2);
 }
 
 }  // namespace

@@ -298,6 +298,40 @@ TEST(WebRun, ExplanationOfACrLfRunShowsNoLineEndCarriageReturns) {
     EXPECT_EQ(html.find("&lt;CR&gt;", lines), std::string::npos);
 }
 
+// Every text the page keeps stays in the room it was given as the module
+// started, whatever runs and checks come: none is left behind in the memory
+// a check takes and gives back, so that the next check finds it whole.
+TEST(WebRun, KeepsEachTextInTheRoomMadeAtTheStart) {
+    webrun web(ascending);
+    const auto where = [&web] {
+        return std::vector<const char*>{web.text().data(),    web.fragment().data(), web.runtext().data(),
+                                        web.message().data(), web.note().data(),     web.explanation().data(),
+                                        web.values().data(),  web.title().data()};
+    };
+    const std::vector<const char*> room = where();
+    const std::string deepest = golden("descending.txt");
+    std::string tabbed = deepest;
+    const std::string pass = "         16          0         15         10        150\n";
+    tabbed.replace(tabbed.find(pass), pass.size(), "\t16\t0\t15\t10\t150\n");
+    // A run's first two lines, a bad heading and line ends up to the limit.
+    const std::size_t arrayend = deepest.find('\n', deepest.find('\n') + 1) + 1;
+    std::string large = deepest.substr(0, arrayend) + "bad heading\n";
+    large.resize(runsizelimit, '\n');
+
+    EXPECT_TRUE(web.showvalues(arrayvalues(deepest, ",")));
+    EXPECT_EQ(where(), room) << "the deepest run";
+    EXPECT_EQ(web.check(tabbed), verdict::departs);
+    EXPECT_NE(web.note(), "");
+    EXPECT_NE(web.explanation(), "");
+    EXPECT_EQ(where(), room) << "a check with a note and an explanation";
+    EXPECT_EQ(web.check(large), verdict::departs);
+    EXPECT_EQ(where(), room) << "a check of " << large.size() << " bytes";
+    EXPECT_EQ(web.check(deepest), verdict::same);
+    EXPECT_EQ(web.check("hello\n"), verdict::notarun);
+    EXPECT_FALSE(web.showvalues("1,2,300"));
+    EXPECT_EQ(where(), room) << "an exact run, then input that is not a run, then bad values";
+}
+
 // The C functions the page calls, on the run the module keeps.
 TEST(WebCalls, ShowValuesSeedsAndChecks) {
     sorttrace_start();
@@ -351,6 +385,12 @@ TEST(WebCalls, ShowValuesSeedsAndChecks) {
     padded += ' ';
     EXPECT_EQ(sorttrace_check(padded.data(), padded.size()), 2);
     EXPECT_STREQ(sorttrace_message(), "the input holds more than 1048576 bytes");
+    // The module's own room takes that many bytes too.
+    char* const room = sorttrace_checkinput();
+    std::copy(padded.begin(), padded.end(), room);
+    EXPECT_EQ(sorttrace_check(room, padded.size()), 2);
+    EXPECT_STREQ(sorttrace_message(), "the input holds more than 1048576 bytes");
+    EXPECT_EQ(sorttrace_check(room, run.size()), 0);
 
     sorttrace_showrandom();
     EXPECT_EQ(std::string_view(sorttrace_text()).rfind(" testing quick sort \n", 0), 0U);

@@ -76,12 +76,26 @@ std::string hex(std::uint32_t value, unsigned digits, std::string_view alphabet)
     return text;
 }
 
+// Unicode's bidirectional controls (Bidi_Control), which a terminal may obey
+// by showing the rest of the line reordered: the Arabic letter mark, the
+// left-to-right and right-to-left marks, embeddings, overrides and isolates.
+bool isbidicontrol(std::uint32_t code) {
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+// What a file name shown in a verdict line escapes; a JSON string keeps the
+// bidirectional controls as they are.
+bool escapedinname(const character& c) {
+    return !c.utf8 || iscontrol(c.code) || isbidicontrol(c.code);
+}
+
 bool needsquotes(std::string_view name) {
     if (name.empty() || name.front() == '"' || name.find(": ") != std::string_view::npos) {
         return true;
     }
     bool odd = false;
-    eachcharacter(name, [&odd](const character& c) { odd = odd || !c.utf8 || iscontrol(c.code); });
+    eachcharacter(name, [&odd](const character& c) { odd = odd || escapedinname(c); });
     return odd;
 }
 
@@ -103,7 +117,7 @@ std::string shownname(std::string_view name) {
     eachcharacter(name, [&shown](const character& c) {
         if (const std::string_view escape = c.utf8 ? shortescape(c.code) : ""; !escape.empty()) {
             shown += escape;
-        } else if (!c.utf8 || iscontrol(c.code)) {
+        } else if (escapedinname(c)) {
             for (const char byte : c.bytes) {
                 shown.append("\\x").append(hex(static_cast<unsigned char>(byte), 2, "0123456789ABCDEF"));
             }

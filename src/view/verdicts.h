@@ -12,10 +12,11 @@ namespace sorttrace {
 
 // A file name as a verdict line shows it: as it is, unless it is empty,
 // starts with a double quote, or holds ": ", a control character (C0, DEL,
-// C1), U+2028, U+2029 or a byte that is not UTF-8. Such a name stands in
-// double quotes, with \" \\ \n \r \t, and \xHH for each byte of any other of
-// those characters, so that a verdict is always one line that names its file
-// unmistakably.
+// C1), U+2028, U+2029, a bidirectional control (U+061C, U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069) or a byte that is not UTF-8. Such a
+// name stands in double quotes, with \" \\ \n \r \t, and \xHH for each byte
+// of any other of those characters, so that a verdict is always one line
+// that names its file unmistakably, and that a terminal shows in its order.
 std::string shownname(std::string_view name);
 
 // "NAME: exact" for a run that is the quick sort's own, "NAME: right; " and

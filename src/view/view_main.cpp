@@ -19,9 +19,12 @@
 #include "runcheck.h"
 #include "verdicts.h"
 
-#ifdef _WIN32
 #include <fcntl.h>
+#ifdef _WIN32
 #include <io.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 const std::string_view sorttrace::programname = "sorttrace-view";
@@ -35,8 +38,8 @@ constexpr int trouble = static_cast<int>(verdict::notarun);
 constexpr std::string_view formatoption = "--format=";
 
 constexpr std::string_view usage =
-    "usage: sorttrace-view [--check | --explain] [FILE]\n"
-    "       sorttrace-view --check [--format=json] [FILE...]\n"
+    "usage: sorttrace-view [--check | --explain] [--] [FILE]\n"
+    "       sorttrace-view --check [--format=json] [--] [FILE...]\n"
     "Reads the whole output of one run of sorttrace or sorttrace-replay from FILE, or from\n"
     "standard input when FILE is absent or -, and checks that it is byte for byte what the\n"
     "quick sort writes for the run's array (CR LF line ends are taken as LF). When it is,\n"
@@ -48,11 +51,14 @@ constexpr std::string_view usage =
     "                 its own: file, status, line, column, message, note and mistake\n"
     "  --help         show this text\n"
     "  --version      show the version\n"
+    "  --             end the options: every argument after it is a file, whatever its name,\n"
+    "                 so that --check -- * checks a folder that holds a file named --help\n"
     "With --check and two or more files (- standing once for standard input), standard\n"
     "output has one verdict per file, in the order given: \"FILE: exact\", or \"FILE: \", the\n"
     "first difference and the mistake's name in brackets, and \"  note: \" and its cause on\n"
     "a line below. A name that is empty, starts with a double quote, or holds \": \", a\n"
-    "control character or bytes that are not UTF-8 is shown in double quotes, escaped.\n"
+    "control character, a bidirectional control or bytes that are not UTF-8 is shown in\n"
+    "double quotes, escaped.\n"
     "Exit status: 0 the run is the quick sort's own; 1 it departs from it, and standard\n"
     "error names the first difference, and a second line may note its likely cause; 2 the\n"
     "input is not a run or cannot be read, or the output cannot be written. Of many files,\n"
@@ -86,21 +92,70 @@ int readall(std::FILE* stream, std::string& text) {
     return 0;
 }
 
-// Reads the whole of the named file, or of standard input for "-". Returns 0
-// or the error number of a failed open or read.
-int readinput(const char* path, std::string& input) {
+#ifndef _WIN32
+// Why a file of the mode is not read, in the words strerror uses, or nullptr
+// for a regular file or a FIFO, which are read.
+const char* notreadable(mode_t mode) {
+    if (S_ISREG(mode) || S_ISFIFO(mode)) {
+        return nullptr;
+    }
+    if (S_ISDIR(mode)) {
+        return "Is a directory";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "Is a device";
+    }
+    return S_ISSOCK(mode) ? "Is a socket" : "Is not a regular file";
+}
+#endif
+
+// Reads the whole of the named file, or of standard input for "-". Returns
+// nullptr, or why the file could not be opened or read. On POSIX a
+// directory, a device or a socket is refused unopened, and a FIFO is opened
+// without waiting for a writer, so that one that no process writes reads as
+// empty rather than stopping a batch for ever; it is then read as usual.
+const char* readinput(const char* path, std::string& input) {
+    const auto why = [](int error) { return std::strerror(error != 0 ? error : EIO); };
     errno = 0;
     if (std::string_view(path) == "-") {
 #ifdef _WIN32
         (void)_setmode(_fileno(stdin), _O_BINARY);
 #endif
-        return readall(stdin, input);
+        const int error = readall(stdin, input);
+        return error != 0 ? why(error) : nullptr;
     }
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path, "rb"), &std::fclose);
+#ifdef _WIN32
+    std::FILE* const opened = std::fopen(path, "rb");
+#else
+    struct stat status {};
+    if (::stat(path, &status) != 0) {
+        return why(errno);
+    }
+    if (const char* refused = notreadable(status.st_mode)) {
+        return refused;
+    }
+    const int descriptor = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // NOLINT: open's variadic call
+    if (descriptor < 0) {
+        return why(errno);
+    }
+    // The name may have changed hands since it was looked at.
+    const char* refused = ::fstat(descriptor, &status) != 0 ? why(errno) : notreadable(status.st_mode);
+    if (refused == nullptr && ::fcntl(descriptor, F_SETFL, 0) != 0) {  // NOLINT: fcntl's variadic call
+        refused = why(errno);
+    }
+    std::FILE* const opened = refused == nullptr ? ::fdopen(descriptor, "rb") : nullptr;
+    if (opened == nullptr) {
+        refused = refused != nullptr ? refused : why(errno);
+        (void)::close(descriptor);
+        return refused;
+    }
+#endif
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(opened, &std::fclose);
     if (!file) {
-        return errno != 0 ? errno : EIO;
+        return why(errno);
     }
-    return readall(file.get(), input);
+    const int error = readall(file.get(), input);
+    return error != 0 ? why(error) : nullptr;
 }
 
 // Checks each file in turn and writes its verdict, as lines or as JSON, as
@@ -111,10 +166,10 @@ int checkeach(std::span<const char* const> paths, bool json) {
     for (const char* path : paths) {
         std::string input;
         checkresult result;
-        if (const int error = readinput(path, input); error != 0) {
+        if (const char* why = readinput(path, input); why != nullptr) {
             result.message =
                 std::string_view(path) == "-" ? "cannot read standard input: " : "cannot read the file: ";
-            result.message += std::strerror(error);
+            result.message += why;
         } else {
             result = checkrun(input);
         }
@@ -135,14 +190,24 @@ int main(int argc, char** argv) {
     bool explain = false;
     bool json = false;
     std::vector<const char*> paths;
+    // As with getopt, a first "--" ends the options: every argument after it
+    // is a file, so that "--check -- *" checks a folder whatever its files'
+    // names. Before it, options may stand after files too.
+    bool optionsended = false;
     for (const std::string_view argument : arguments) {
+        if (optionsended || argument == "-" || !argument.starts_with('-')) {
+            paths.push_back(argument.data());
+            continue;
+        }
         if (argument == "--help" || argument == "-h") {
             return writeout(usage, 0);
         }
         if (argument == "--version") {
             return writeout("sorttrace-view " SORTTRACE_VERSION "\n", 0);
         }
-        if (argument == "--check") {
+        if (argument == "--") {
+            optionsended = true;
+        } else if (argument == "--check") {
             checkonly = true;
         } else if (argument == "--explain") {
             explain = true;
@@ -155,11 +220,9 @@ int main(int argc, char** argv) {
                 return refuse(why);
             }
             json = true;
-        } else if (argument.size() > 1 && argument[0] == '-') {
+        } else {
             std::array<char, 40> shown{};
             return refuse("unknown option: ", visibletext(argument, shown));
-        } else {
-            paths.push_back(argument.data());
         }
     }
     if (checkonly && explain) {
@@ -184,12 +247,12 @@ int main(int argc, char** argv) {
 
     const char* const path = paths.front();
     std::string input;
-    if (const int error = readinput(path, input); error != 0) {
+    if (const char* why = readinput(path, input); why != nullptr) {
         if (std::string_view(path) == "-") {
-            return refuse("cannot read standard input: ", std::strerror(error));
+            return refuse("cannot read standard input: ", why);
         }
         std::array<char, 64> shown{};
-        return refuse("cannot read " + std::string(visibletext(path, shown)) + ": ", std::strerror(error));
+        return refuse("cannot read " + std::string(visibletext(path, shown)) + ": ", why);
     }
 
     const checkresult result = checkrun(input);

@@ -24,8 +24,10 @@ const sorttracepage = (() => {
   }
 
   // The address, #a=values&step=N among other keys, is read, written and
-  // followed through the step script, which keeps the step there.
+  // followed through the step script, which keeps the step there and drops
+  // the keys the page does not know.
   const address = window.sorttracesteps.address;
+  address.keep('a');
   const current = () => text(Module._sorttrace_values);
 
   // Writes the run the module holds into the address as a=; the address's
@@ -77,13 +79,17 @@ const sorttracepage = (() => {
   }
 
   // Opens the run the address names, at its step. An address that names no
-  // run is about the run shown (when there is one yet), and a bad one leaves
-  // the run as it was, with the field's message, from its first step. The
-  // run shown again is not drawn anew: the step mode alone follows the step.
+  // run is about the run shown (when there is one yet), and a bad one, or
+  // one too long to be read, leaves the run as it was, with the field's
+  // message, from its first step. The run shown again is not drawn anew:
+  // the step mode alone follows the step.
   function followaddress(fields) {
     const values = fields.get('a');
     let named; // the address names the run the module now holds
-    if (values === undefined) {
+    if (fields.refused) {
+      say('values-message', `the address holds more than ${address.limit} characters after its #, more than the page reads`);
+      named = false;
+    } else if (values === undefined) {
       named = drawn !== null;
     } else if (values === current()) {
       named = true;
@@ -103,7 +109,10 @@ const sorttracepage = (() => {
   // section that shows where, below the check box, while the run shown
   // becomes the quick sort's run of the trace's array.
   function check(bytes) {
-    const outcome = withbytes(bytes, (at, length) => Module._sorttrace_check(at, length));
+    // The module's own room for the input, at most sizelimit + 1 bytes (cut() and checkfile() take no more).
+    const at = Module._sorttrace_checkinput();
+    Module.HEAPU8.set(bytes, at);
+    const outcome = Module._sorttrace_check(at, bytes.length);
     if (outcome === 0) {
       drawrun();
       const choice = text(Module._sorttrace_note);

@@ -16,27 +16,60 @@
 #include "lessonwords.h"
 
 namespace sorttrace {
+namespace {
+
+// Room for each text the page keeps, made as the module starts, before any
+// run or check: more than the deepest run's page fragment and run text and
+// than the longest explanation and messages need. Texts are copied into
+// that room rather than moved, so that what a run or a check leaves behind
+// stays where the room is, low in the heap, and leaves no island in the
+// memory that the next check's work takes and gives back: a second check of
+// the same size then needs no more memory than the first.
+constexpr std::size_t fragmentroom = std::size_t{256} * 1024;
+constexpr std::size_t runtextroom = std::size_t{64} * 1024;
+constexpr std::size_t textroom = std::size_t{16} * 1024;
+constexpr std::size_t explanationroom = std::size_t{32} * 1024;
+constexpr std::size_t messageroom = std::size_t{4} * 1024;
+constexpr std::size_t valuesroom = 64;
+constexpr std::size_t titleroom = 256;
+
+// Copies the text into the room that kept already has: assigned a string
+// that is about to go, kept would take that string's memory instead.
+void copyinto(std::string& kept, std::string_view text) {
+    kept.assign(text);
+}
+
+}  // namespace
+
 webrun::webrun(const elementarray& initial) {
+    fragment_.reserve(fragmentroom);
+    runtext_.reserve(runtextroom);
+    text_.reserve(textroom);
+    explanation_.reserve(explanationroom);
+    message_.reserve(messageroom);
+    note_.reserve(messageroom);
+    values_.reserve(valuesroom);
+    title_.reserve(titleroom);
     take(observe(initial));
 }
 
-void webrun::take(observedrun run, std::optional<int> departsat) {
-    run_ = std::move(run);
+void webrun::take(const observedrun& run, std::optional<int> departsat) {
     message_.clear();
     note_.clear();
     explanation_.clear();
     values_.clear();
-    for (const element value : run_.initial) {
+    for (const element value : run.initial) {
         values_.append(values_.empty() ? "" : ",").append(std::to_string(value.value()));
     }
     // The view's own page without its shell: the web page has a shell of its own.
-    title_ = pagetitle(run_);
-    fragment_ = pagecontent(run_, departsat);
-    runtext_ = sorttrace::runtext(run_);
+    copyinto(title_, pagetitle(run));
+    copyinto(fragment_, pagecontent(run, departsat));
+    copyinto(runtext_, sorttrace::runtext(run));
+    copyinto(text_, run.text);
 }
 
-void webrun::refuse(std::string message) {
-    message_ = std::move(message);
+void webrun::refuse(std::string_view message) {
+    copyinto(message_, message);
     note_.clear();
     explanation_.clear();
 }
@@ -54,7 +87,7 @@ bool webrun::showvalues(std::string_view text) {
     elementarray values;
     if (!input.complete(values)) {
         arrayinput::faultbuffer buffer{};
-        refuse(std::string(input.fault(buffer)));
+        refuse(input.fault(buffer));
         return false;
     }
     take(observe(values));
@@ -74,24 +107,21 @@ void webrun::showshape(arrayshape shape, std::uint64_t seed) {
 }
 
 verdict webrun::check(std::string_view input) {
-    checkresult result = checkrun(input);
+    const checkresult result = checkrun(input);
     switch (result.outcome) {
         case verdict::same:
-            take(std::move(result.run));
-            note_ = std::move(result.note);
+            take(result.run);
+            copyinto(note_, result.note);
             break;
-        case verdict::departs: {
+        case verdict::departs:
             // The run expected for the trace's array, opening at the step that shows where it departs.
-            std::string explained = sorttrace::explanation(result);
-            const int departsat = rowshowing(result.run, result.offset).step;
-            take(std::move(result.run), departsat);
-            message_ = std::move(result.message);
-            note_ = std::move(result.note);
-            explanation_ = std::move(explained);
+            take(result.run, rowshowing(result.run, result.offset).step);
+            copyinto(message_, result.message);
+            copyinto(note_, result.note);
+            copyinto(explanation_, sorttrace::explanation(result));
             break;
-        }
         case verdict::notarun:
-            refuse(std::move(result.message));
+            refuse(result.message);
             break;
     }
     return result.outcome;
@@ -100,6 +130,10 @@ verdict webrun::check(std::string_view input) {
 }  // namespace sorttrace
 
 namespace {
+
+// Room for the most input the checker takes and one byte more, made with the
+// module: a check's input leaves no hole of its size in the heap.
+std::array<char, sorttrace::runsizelimit + 1> checkinput{};
 
 std::unique_ptr<sorttrace::webrun>& shown() {
     static std::unique_ptr<sorttrace::webrun> run;
@@ -163,6 +197,10 @@ int sorttrace_showshape(int index) {
 
 int sorttrace_check(const char* input, std::size_t length) {
     return static_cast<int>(current().check(std::string_view(input, length)));
+}
+
+char* sorttrace_checkinput() {
+    return checkinput.data();
 }
 
 std::size_t sorttrace_sizelimit() {

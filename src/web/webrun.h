@@ -57,16 +57,17 @@ public:
     // the content of its main element.
     [[nodiscard]] const std::string& values() const { return values_; }
     [[nodiscard]] const std::string& title() const { return title_; }
-    [[nodiscard]] const std::string& text() const { return run_.text; }
+    [[nodiscard]] const std::string& text() const { return text_; }
     [[nodiscard]] const std::string& fragment() const { return fragment_; }
     // The run's text as the view's page holds it: a fold of HTML, open.
     [[nodiscard]] const std::string& runtext() const { return runtext_; }
 
 private:
-    void take(observedrun run, std::optional<int> departsat = std::nullopt);
-    void refuse(std::string message);
+    void take(const observedrun& run, std::optional<int> departsat = std::nullopt);
+    void refuse(std::string_view message);
 
-    observedrun run_;
+    // Each text is copied into room made once (webrun.cpp says why).
+    std::string text_;
     std::string message_;
     std::string note_;
     std::string explanation_;
@@ -101,6 +102,10 @@ const char* sorttrace_shapes();
 int sorttrace_showshape(int index);
 // The verdict (0 the same, 1 departs, 2 not a run) on length bytes of input.
 int sorttrace_check(const char* input, std::size_t length);
+// Room for sorttrace_sizelimit() + 1 bytes of input to check, the module's
+// own for as long as it runs: the page puts a check's input there rather
+// than in memory of the heap's.
+char* sorttrace_checkinput();
 // The most bytes of input the checker takes: it refuses a longer input as
 // too large, so the page need hand it no more than this and one byte.
 std::size_t sorttrace_sizelimit();

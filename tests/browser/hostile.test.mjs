@@ -1,6 +1,7 @@
 // The web edition, build-web/sorttrace.html, against hostile input: an opened
 // file that cannot be read or is far too large, a paste far over what the
-// checker takes, a NUL in the values, and style that another hand adds.
+// checker takes, large checks one after another, a NUL in the values, junk
+// in the address, and style that another hand adds.
 // Run: SORTTRACE_WEB=build-web/sorttrace.html node --test hostile.test.mjs
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -171,6 +172,94 @@ test('a paste or a drop is refused when the box would then hold more than the ch
     assert.equal(prevented, refused, name);
     assert.equal((await standing(page)).check, refused ? messages[kind] : '', name);
   }
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// Checks of 1 MiB, the most the checker takes, that depart where the
+// checker has the most to say: a bad heading and then only line ends, one
+// long line, and headings alone.
+const lines = pivotlargest.split('\n');
+const twolines = `${lines[0]}\n${lines[1]}\n`;
+// Each with where its message places the difference.
+const large = {
+  'line ends': [(twolines + 'bad heading\n').padEnd(limit, '\n'), 'line 3, column 1: '],
+  'one long line': [(twolines + 'x').padEnd(limit, 'x'), 'line 3, column 1: '],
+  'headings alone': [twolines + `${lines[2]}\n`.repeat(Math.floor((limit - twolines.length) / (lines[2].length + 1))),
+    'line 4, column 2: '],
+};
+
+test('a second and a tenth large check add nothing to the module\'s memory', async () => {
+  const { context, page, problems } = await open();
+  const memory = () => page.evaluate(() => Module.HEAPU8.length);
+  // Each check through the file field, as a reader opens a file; a new
+  // random array drawn in between.
+  const check = async (name) => {
+    const file = join(scratch, 'large.txt');
+    const [text, place] = large[name];
+    writeFileSync(file, text);
+    await page.evaluate(() => {
+      document.querySelector('#check-message').textContent = '';
+    });
+    await page.setInputFiles('#check-file', file);
+    await page.waitForFunction(() => document.querySelector('#check-message').textContent !== '');
+    assert.ok((await standing(page)).check.startsWith(place), name);
+    await page.click('#random');
+  };
+  await check('line ends');
+  const first = await memory();
+  const grown = [];
+  for (let count = 2; count <= 10; ++count) {
+    await check('line ends');
+    grown.push((await memory()) - first);
+  }
+  assert.deepEqual(grown, [0, 0, 0, 0, 0, 0, 0, 0, 0], `after a first check of ${first} bytes of memory`);
+  for (const name of ['one long line', 'headings alone']) {
+    await check(name);
+    const after = await memory();
+    await check(name);
+    assert.equal(await memory(), after, `a second check of ${name}`);
+  }
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// An address of more than 64 KiB, and junk in a key the page does not know.
+const junk = (count) => '%FF'.repeat(count);
+const refusal = 'the address holds more than 65536 characters after its #, more than the page reads';
+
+test('an address over 64 KiB is refused as bad values are, and the page steps on', async () => {
+  for (const address of [`#a=${values}&step=3&x=${junk(100000)}`, `#a=${values}&step=3&x=${'a'.repeat(65536)}`]) {
+    const { context, page, problems } = await open(`${webpage}${address}`);
+    const drawn = await page.evaluate(() => Module.UTF8ToString(Module._sorttrace_values()));
+    const at = await page.evaluate(() => ({
+      step: document.querySelector('tr.step.current')?.dataset.step,
+      hash: location.hash,
+      message: document.querySelector('#values-message').textContent,
+    }));
+    // As for bad values: the run as it was (the random one the page opens on), from its first step, and the message.
+    assert.notEqual(drawn, values);
+    assert.deepEqual(at, { step: '0', hash: `#a=${drawn}&step=0`, message: refusal }, address.slice(0, 40));
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.evaluate(() => location.hash), `#a=${drawn}&step=1`);
+    // A good address then opens as ever, and the message goes.
+    await page.evaluate((values) => {
+      location.hash = `a=${values}&step=2`;
+    }, values);
+    await page.waitForFunction(() => document.querySelector('tr.step.current')?.dataset.step === '2');
+    assert.deepEqual(await standing(page), { check: '', values: '', trace: pivotlargest, explained: false });
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
+test('junk in a key the page does not know is read once and dropped; the run opens at its step', async () => {
+  const { context, page, problems } = await open(`${webpage}#a=${values}&x=${junk(10000)}&step=3`);
+  const at = () => page.evaluate(() => [document.querySelector('tr.step.current')?.dataset.step, location.hash]);
+  assert.deepEqual(await at(), ['3', `#a=${values}&step=3`]);
+  assert.deepEqual(await standing(page), { check: '', values: '', trace: pivotlargest, explained: false });
+  await page.keyboard.press('ArrowRight');
+  assert.deepEqual(await at(), ['4', `#a=${values}&step=4`]);
   assert.deepEqual(problems, []);
   await context.close();
 });

@@ -501,35 +501,45 @@ describe('predict first', () => {
 });
 
 describe('the address', () => {
-  test('#step=N opens that step, out of range is clamped, other keys are kept', async () => {
+  test('#step=N opens that step, out of range is clamped, keys the page does not know are dropped', async () => {
+    const junk = (count) => '%FF'.repeat(count);
     const cases = [
       ['#step=7', 7, '#step=7'],
       ['#step=999', 'last', '#step=last'],
       ['#step=-4', 0, '#step=0'],
       ['#step=two', 0, '#step=0'],
-      ['#a=200%2017&step=3&x', 3, '#a=200%2017&step=3&x'],
-      ['#a=5', 0, '#a=5&step=0'],
-      // Escapes are read as what they stand for; the step is written back plainly, other keys as they were.
+      // The view's page keeps no a= (the web page's): it and x are dropped.
+      ['#a=200%2017&step=3&x', 3, '#step=3'],
+      ['#a=5', 0, '#step=0'],
+      // Escapes are read as what they stand for; the step is written back plainly, the known keys as they were.
       ['#step=%34', 4, '#step=4'],
       ['#step=%20%36', 6, '#step=6'],
-      ['#x=%E0%A4&step=%35', 5, '#x=%E0%A4&step=5'],
+      ['#x=%E0%A4&step=%35&pace=%32', 5, '#step=5&pace=%32'],
       ['#step=%E0%A4', 0, '#step=0'],
+      // Junk in a key the page does not know is read once and dropped.
+      [`#x=${junk(10000)}&step=4`, 4, '#step=4'],
+      // An address longer than 64 KiB is not read at all: as one whose values are bad.
+      [`#x=${junk(100000)}&step=4`, 0, '#step=0'],
+      // 65536 characters after # are read; one more is not.
+      [`#step=4&x=${'a'.repeat(65536 - 9)}`, 4, '#step=4'],
+      [`#step=4&x=${'a'.repeat(65536 - 8)}`, 0, '#step=0'],
     ];
     for (const [hash, step, written] of cases) {
       const s = await session('descending', laptop, hash);
       let state = await snapshot(s.page);
+      const shown = hash.length > 60 ? `${hash.slice(0, 40)}... (${hash.length})` : hash;
       const answering = await s.page.evaluate(() => [...document.querySelectorAll('tr.predict')]
         .filter((row) => row.querySelector('button:enabled')).map((row) => Number(row.dataset.step)));
       const prompt = await s.page.evaluate(() => document.querySelector('tr.step.current').classList.contains('predict'));
-      assert.deepEqual(answering, prompt ? state.current : [], `${hash}: only a current prompt takes answers`);
+      assert.deepEqual(answering, prompt ? state.current : [], `${shown}: only a current prompt takes answers`);
       const at = step === 'last' ? state.last : step;
-      assert.deepEqual(state.current, [at], `${hash} opens step ${at}`);
-      assert.deepEqual(state.shown, range(0, at));
-      assert.equal(state.hash, written.replace('last', String(state.last)));
+      assert.deepEqual(state.current, [at], `${shown} opens step ${at}`);
+      assert.deepEqual(state.shown, range(0, at), shown);
+      assert.equal(state.hash, written.replace('last', String(state.last)), shown);
       await s.page.keyboard.press(at === state.last ? 'ArrowLeft' : 'ArrowRight');
       state = await snapshot(s.page);
       const moved = at === state.last ? at - 1 : at + 1;
-      assert.equal(state.hash, written.replace('last', String(state.last)).replace(/step=\d+/, `step=${moved}`));
+      assert.equal(state.hash, written.replace('last', String(state.last)).replace(/step=\d+/, `step=${moved}`), shown);
       assertClean(s);
       await s.close();
     }
@@ -556,7 +566,7 @@ describe('the address', () => {
     const s = await session('duplicates', laptop, '#step=2');
     const changes = [
       ['#step=%36', 6, '#step=6'],
-      ['#x=%E0&step=%33', 3, '#x=%E0&step=3'],
+      ['#x=%E0&step=%33', 3, '#step=3'],
       ['#step=%35&step=1', 5, '#step=5'],
       ['#step=%E0%A4', 0, '#step=0'],
     ];
@@ -580,33 +590,59 @@ describe('the address', () => {
   // The step script reads and writes the address for the web page's glue too.
   test('the shared reader and writer of the address', async () => {
     const s = await session('descending', laptop, '#step=0');
+    // Sets the address as the browser would on a link followed: the page reads it once, at the change.
+    const goto = (hash) => s.page.evaluate((hash) => {
+      history.replaceState(null, '', hash);
+      dispatchEvent(new HashChangeEvent('hashchange'));
+    }, hash);
     const reads = [
       ['#a=88%2017%2C93&x&step=%34&step=9&k%65y=%E0%A4%41', [['a', '88 17,93'], ['x', ''], ['step', '4'], ['key', '%E0%A4A']]],
       ['#%=100%&&b==&%C3%A9=%F0%9F%98%80', [['%', '100%'], ['b', '='], ['\u00e9', '\u{1f600}']]],
+      // What makes no UTF-8 character stays as written, escape by escape: a lone
+      // continuation byte, an overlong form, a surrogate, beyond U+10FFFF, a cut
+      // escape, and the largest and smallest of each length, which decode.
+      ['#x=%80%C0%AF%ED%A0%80%F4%90%80%80%4&y=%2G%ZZ%%41',
+        [['x', '%80%C0%AF%ED%A0%80%F4%90%80%80%4'], ['y', '%2G%ZZ%A']]],
+      ['#x=%00%7F%C2%80%DF%BF%E0%A0%80%EF%BF%BF%F0%90%80%80%F4%8F%BF%BF',
+        [['x', '\u0000\u007f\u0080\u07ff\u0800\uffff\u{10000}\u{10ffff}']]],
       ['#', []],
+      [`#step=2&x=${'%FF'.repeat(30000)}`, []],
     ];
+    // What a listener hears, before the page moves to the step and writes the address anew.
+    await s.page.evaluate(() => window.sorttracesteps.address.listen((fields) => {
+      window.heard = [[...fields], fields.refused === true];
+    }));
     for (const [hash, fields] of reads) {
-      const read = await s.page.evaluate((hash) => {
-        history.replaceState(null, '', hash);
-        return [...window.sorttracesteps.address.read()];
-      }, hash);
-      assert.deepEqual(read, fields, hash);
+      await goto(hash);
+      const read = await s.page.evaluate(() => window.heard);
+      assert.deepEqual(read, [fields, hash.length > 65537], hash.slice(0, 60));
     }
+    // (Addresses without a step, which the page would move to and write itself.)
     const writes = [
-      ['#a=88%2017&x&step=%34', { step: '5' }, '#a=88%2017&x&step=5'],
-      ['#step=1&x=%E0%A4&a=5', [['a', '1,2 3'], ['step', null], ['new', '\u00e9&=']], '#x=%E0%A4&a=1,2%203&new=%C3%A9%26%3D'],
-      ['#step=1&step=2', { step: '3' }, '#step=3'],
+      // The keys the page knows, and those written, stay; the rest are dropped.
+      ['#a=88%2017&x&mode=%41', { step: '5' }, '#mode=%41&step=5'],
+      ['#x=%E0%A4&a=5&pace=%31', [['a', '1,2 3'], ['step', null], ['new', '\u00e9&=']], '#a=1,2%203&pace=%31&new=%C3%A9%26%3D'],
+      ['#new=1&a=2&x=3', { step: '3' }, '#new=1&a=2&step=3'],
+      ['#pace=1&pace=2', { step: '3' }, '#pace=1&step=3'],
       ['#', { gone: null }, ''],
     ];
     const history = (await snapshot(s.page)).history;
     for (const [hash, changes, written] of writes) {
-      const after = await s.page.evaluate(([hash, changes]) => {
-        history.replaceState(null, '', hash);
+      await goto(hash);
+      const after = await s.page.evaluate((changes) => {
         window.sorttracesteps.address.write(Array.isArray(changes) ? new Map(changes) : changes);
         return location.hash;
-      }, [hash, changes]);
+      }, changes);
       assert.equal(after, written, `${hash} with ${JSON.stringify(changes)}`);
     }
+    // A key another script of the page keeps is kept from the first write on.
+    await goto('#kept=1&x=2&pace=1');
+    const kept = await s.page.evaluate(() => {
+      window.sorttracesteps.address.keep('kept');
+      window.sorttracesteps.address.write({ step: '2' });
+      return location.hash;
+    });
+    assert.equal(kept, '#kept=1&pace=1&step=2');
     assert.equal((await snapshot(s.page)).history, history, 'a write adds no history');
     assertClean(s);
     await s.close();

@@ -585,6 +585,17 @@ test('the checker gives the view\'s lines for a typed trace, and takes an exact 
   assert.equal(await page.locator('#trace').textContent(), pivotlargest);
   assert.equal(new URL(page.url()).hash, `#a=${arrayof(pivotlargest)}&step=2`);
   assert.equal(await page.locator('#run tr.departs').count(), 0, 'an exact run marks no row');
+  // The element just past the range in a(left), which the trace leaves to the
+  // program, in pass 1 of the split of 10..11: right, and said so.
+  const zero = '         12          0         11         93        120';
+  assert.ok(pivotlargest.includes(zero));
+  await page.fill('#check-input', pivotlargest.replace(zero, '         12        140         11         93        120'));
+  await page.click('#check');
+  assert.equal(await page.locator('#check-message').textContent(),
+    'This is the quick sort\'s run; a(left) past the range holds the element just past it, a choice the '
+    + 'description leaves open. It is shown above.');
+  assert.equal(await page.locator('#explanation').innerHTML(), '');
+  assert.equal(await page.locator('#trace').textContent(), pivotlargest);
 
   // A new run clears what the last check left.
   await page.fill('#check-input', changedfield);
