@@ -14,6 +14,7 @@ splitIndex and a(splitIndex) with the line left open; the sorted array ends
 the run.
 """
 
+import argparse
 import os
 
 ARRAYS = {
@@ -170,7 +171,10 @@ TOGETHER["left-scan-passes-equal+no-step-after-exchange"] = lambda: Learner(
 
 
 def main():
-    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden", "faulty", "programs")
+    # --output FOLDER writes the files there instead, to compare them with the committed ones.
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--output", metavar="FOLDER", help="the folder to write into")
+    folder = parser.parse_args().output or os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden", "faulty", "programs")
     os.makedirs(folder, exist_ok=True)
     learners = {mistake: (lambda m=mistake: Learner(m)) for mistake in MISTAKES}
     learners.update(TOGETHER)

@@ -16,6 +16,7 @@ exchange left moves up one and right down one; the left part is sorted
 before the right.
 """
 
+import argparse
 import os
 
 PIVOTLARGEST = [200, 17, 93, 5, 250, 61, 17, 140, 8, 199, 33, 76, 120, 2, 45]
@@ -104,7 +105,10 @@ RUNS = {
 
 
 def main():
-    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden", "faulty")
+    # --output FOLDER writes the files there instead, to compare them with the committed ones.
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--output", metavar="FOLDER", help="the folder to write into")
+    folder = parser.parse_args().output or os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden", "faulty")
     os.makedirs(folder, exist_ok=True)
     for name, (student, values) in RUNS.items():
         with open(os.path.join(folder, name + ".txt"), "w", newline="\n") as f:

@@ -9,6 +9,7 @@ the exchange and the data, or the order of the text. Run it once from the top
 of the source tree.
 """
 
+import argparse
 import importlib.util
 import os
 
@@ -154,7 +155,10 @@ MISTAKES = [
 
 
 def main():
-    folder = os.path.join(HERE, "golden", "faulty", "unlisted")
+    # --output FOLDER writes the files there instead, to compare them with the committed ones.
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--output", metavar="FOLDER", help="the folder to write into")
+    folder = parser.parse_args().output or os.path.join(HERE, "golden", "faulty", "unlisted")
     os.makedirs(folder, exist_ok=True)
     for mistake in MISTAKES:
         for name, values in ARRAYS.items():

@@ -10,6 +10,7 @@ a difference from these files.
 
 Usage:
     make-rows.py                 rewrite NAME.rows for every golden run
+    make-rows.py --output DIR    write NAME.rows for every golden run into DIR
     make-rows.py V1 ... V15      print the rows of that array's run
 
 Positions are 1-based, as in the trace; the array is kept with an unused
@@ -235,15 +236,22 @@ def golden_runs(path):
 
 
 def main(arguments):
+    here = pathlib.Path(__file__).resolve().parent
+    folder = here
+    if arguments[:1] == ["--output"]:
+        if len(arguments) != 2:
+            sys.exit("make-rows.py: --output takes one folder and nothing else")
+        folder = pathlib.Path(arguments[1])
+        folder.mkdir(parents=True, exist_ok=True)
+        arguments = []
     if arguments:
         array = [int(word) for word in arguments]
         if len(array) != SIZE or not all(1 <= v <= 250 for v in array):
             sys.exit(f"make-rows.py: give {SIZE} values from 1 to 250")
         print("\n".join(run_rows(array)))
         return
-    here = pathlib.Path(__file__).resolve().parent
     for name, array in golden_runs(here.parent / "runs.txt"):
-        (here / f"{name}.rows").write_text("\n".join(run_rows(array)) + "\n", encoding="utf-8")
+        (folder / f"{name}.rows").write_text("\n".join(run_rows(array)) + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":
