@@ -72,5 +72,35 @@ INSTANTIATE_TEST_SUITE_P(Sorts, Exchanges,
                              return std::string(param.param.name);
                          });
 
+// Every exchange a watched sort tells is one call of swap, and the watched
+// sorts make exactly the plain sorts' calls.
+class exchangecounter final : public sortobserver {
+public:
+    void exchange(int /*i*/, int /*j*/) override { ++told; }
+    int told = 0;
+};
+
+TEST(WatchedExchanges, AreTheSwapsTheSortMakes) {
+    struct watchedcase {
+        const char* name;
+        void (*sort)(elementarray&, sortobserver&);
+        int exchanges;
+    };
+    const std::array<watchedcase, 3> cases{{
+        {"bubblesort", [](elementarray& a, sortobserver& o) { bubblesort(a, o); }, 105},
+        {"insertionsort", [](elementarray& a, sortobserver& o) { insertionsort(a, o); }, 0},
+        {"selectionsort", [](elementarray& a, sortobserver& o) { selectionsort(a, o); }, 14},
+    }};
+    for (const watchedcase& c : cases) {
+        exchanges = 0;
+        exchangecounter counter;
+        elementarray a(descending);
+        c.sort(a, counter);
+        EXPECT_EQ(exchanges, c.exchanges) << c.name;
+        EXPECT_EQ(counter.told, c.exchanges) << c.name;
+        EXPECT_EQ(a, elementarray(ascending)) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace sorttrace

@@ -121,4 +121,12 @@ void testquicksort(elementarray& a) {
     print(a);
 }
 
+void testquicksort(elementarray& a, sortobserver& observer) {
+    textline(tracewords::title);
+    print(a);
+    lineend();
+    quicksort(a, elementarray::first, elementarray::last, observer);
+    print(a);
+}
+
 }  // namespace sorttrace

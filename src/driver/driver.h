@@ -62,6 +62,8 @@ void print(const elementarray& a);
 // Writes the title and the array, sorts the array with the traced quick sort
 // and writes the sorted array on the line the trace left open.
 void testquicksort(elementarray& a);
+// The same, telling observer the quick sort's events as they happen.
+void testquicksort(elementarray& a, sortobserver& observer);
 
 }  // namespace sorttrace
 

@@ -2,29 +2,23 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 #include <cstddef>
 #include <iterator>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 #include "console.h"
 #include "driver.h"
-#include "tracewords.h"
 
 namespace sorttrace {
 namespace {
 
-// One output operation: where its bytes stand in the text, and the array as
-// it was when the operation ran.
+// Every byte of a watched run: where each output operation's bytes stand.
 struct operation {
     std::size_t offset;
     std::size_t length;
-    elementarray state;
 };
 
-// Every byte of a watched run, and each operation that wrote them.
 struct recording {
     std::string text;
     std::vector<operation> operations;
@@ -33,79 +27,123 @@ struct recording {
 // Takes the place of standard output while the run is watched.
 class recorder final : public outputsink {
 public:
-    recorder(const elementarray& watched, recording& into) : watched_(watched), into_(into) {}
+    explicit recorder(recording& into) : into_(into) {}
 
     int write(std::string_view bytes) override {
-        into_.operations.push_back({into_.text.size(), bytes.size(), watched_});
+        into_.operations.push_back({into_.text.size(), bytes.size()});
         into_.text.append(bytes);
         return 0;
     }
 
 private:
-    const elementarray& watched_;
     recording& into_;
 };
 
-// Whether an operation wrote the text line: the text and its line end.
-bool isline(std::string_view written, std::string_view text) {
-    return written.size() == text.size() + 1 && written.starts_with(text) && written.ends_with('\n');
-}
+// One call of the quick sort: its range, the call it was made from (-1 for
+// the first), and the split it made, if any (-1 for fewer than two positions).
+struct call {
+    int first;
+    int last;
+    int parent;
+    int split;
+};
 
-// Reads the recorded operations in the order the quick sort test makes them,
-// naming the place of each and collecting the numbers of the trace.
-class tracereader {
+// Hears the quick sort's events and keeps the splits, their passes and the
+// calls in the order they come; the array at each pass and result is the
+// watched one as it is then.
+class splitwatcher final : public sortobserver {
 public:
-    tracereader(const recording& recorded, observedrun& run) : recorded_(recorded), run_(run) {}
+    splitwatcher(const elementarray& watched, const recording& written, observedrun& run)
+        : watched_(watched), written_(written), run_(run) {}
 
-    [[nodiscard]] std::string_view upcoming() const {
-        if (next_ == recorded_.operations.size()) {
-            return {};
+    void enter(int first, int last) override {
+        const int index = static_cast<int>(calls_.size());
+        int made = -1;
+        if (last - first >= 1) {
+            made = static_cast<int>(run_.splits.size());
+            splitstep& split = run_.splits.emplace_back();
+            split.first = first;
+            split.last = last;
         }
-        const operation& op = recorded_.operations[next_];
-        return std::string_view(recorded_.text).substr(op.offset, op.length);
+        calls_.push_back({first, last, open_.empty() ? -1 : open_.back(), made});
+        open_.push_back(index);
     }
 
-    // Takes the next operation as fixed text or a line end.
-    const operation& text(place what) { return take(what); }
+    void leave(int /*first*/, int /*last*/) override { open_.pop_back(); }
 
-    // Takes the next operation as an integer field and reads its value.
-    int number(place what) {
-        assert(what.isnumber());
-        const operation& op = take(what);
-        std::string_view digits = std::string_view(recorded_.text).substr(op.offset, op.length);
-        digits.remove_prefix(digits.find_first_not_of(' '));
-        int value = 0;
-        [[maybe_unused]] const auto [end, status] = std::from_chars(digits.begin(), digits.end(), value);
-        assert(status == std::errc() && end == digits.end());
-        return value;
+    void pass(int left, int right, element pivot) override {
+        splitstep& split = run_.splits.back();
+        passstep pass;
+        // After an exchange left steps on by one before the next left scan.
+        pass.leftstart = split.passes.empty() ? split.first + 1 : split.passes.back().left + 1;
+        pass.left = left;
+        pass.aleft = left <= split.last ? watched_[left].value() : 0;
+        pass.right = right;
+        pass.aright = watched_[right].value();
+        pass.pivot = pivot.value();
+        pass.state = watched_;
+        split.passes.push_back(pass);
+        passwrites_.push_back(written_.operations.size());
     }
+
+    // A pass's exchange of left with where the right scan stopped; the final
+    // exchange of the pivot is told by the result.
+    void exchange(int i, int j) override {
+        splitstep& split = run_.splits.back();
+        if (i != split.first) {
+            split.passes.back().exchanges = true;
+            split.passes.back().rightstop = j;
+        }
+    }
+
+    void result(int /*first*/, int /*last*/, int splitIndex) override {
+        splitstep& split = run_.splits.back();
+        split.pivot = split.passes.front().pivot;
+        split.splitIndex = splitIndex;
+        split.result = watched_;
+        split.passes.back().rightstop = splitIndex;
+        resultwrites_.push_back(written_.operations.size());
+    }
+
+    [[nodiscard]] const std::vector<call>& calls() const { return calls_; }
+    // Where each pass's and each result's writes begin, in the order they come.
+    [[nodiscard]] const std::vector<std::size_t>& passwrites() const { return passwrites_; }
+    [[nodiscard]] const std::vector<std::size_t>& resultwrites() const { return resultwrites_; }
 
 private:
-    const operation& take(place what) {
+    const elementarray& watched_;
+    const recording& written_;
+    observedrun& run_;
+    std::vector<call> calls_;
+    std::vector<int> open_;  // the calls begun and not ended, innermost last
+    std::vector<std::size_t> passwrites_;
+    std::vector<std::size_t> resultwrites_;
+};
+
+// Names the operations of the run's text one after another, in the order the
+// quick sort test makes them.
+class placer {
+public:
+    placer(const recording& recorded, observedrun& run) : recorded_(recorded), run_(run) {}
+
+    // How many operations are named so far.
+    [[nodiscard]] std::size_t taken() const { return next_; }
+
+    // Names the next operation; returns where its bytes start.
+    std::size_t take(place what) {
         assert(next_ < recorded_.operations.size());
         const operation& op = recorded_.operations[next_++];
         what.offset = op.offset;
         what.length = op.length;
         run_.places.push_back(what);
-        return op;
+        return op.offset;
     }
 
+private:
     const recording& recorded_;
     observedrun& run_;
     std::size_t next_ = 0;
 };
-
-// Where the right scan stopped: the pass exchanged left with that position,
-// the only other cell that differs in the next state.
-int exchangepartner(const passstep& pass, const elementarray& next) {
-    for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        if (position != pass.left && pass.state[position] != next[position]) {
-            return position;
-        }
-    }
-    assert(false && "a pass that is not the last exchanges two cells");
-    return pass.left;
-}
 
 place at(part line, field number = field::none) {
     place where;
@@ -129,44 +167,32 @@ place elementat(part line, int position) {
     return where;
 }
 
-void readpasses(tracereader& in, observedrun& run, splitstep& split, std::size_t index) {
-    while (isline(in.upcoming(), tracewords::splitheading)) {
-        const int number = static_cast<int>(split.passes.size()) + 1;
-        const operation& heading = in.text(inpass(part::passheading, index, number));
-        if (!split.passes.empty()) {
-            // Only a pass that exchanged is followed by another; the left scan moves nothing.
-            passstep& previous = split.passes.back();
-            previous.exchanges = true;
-            previous.rightstop = exchangepartner(previous, heading.state);
+// The calls tell which positions settle and which ranges wait. A split's
+// result settles its pivot and each part of one position made by a call from
+// its own. The ranges waiting as a split begins are those of two or more
+// positions that calls begun before it (its own included) have still to make.
+void settleandqueue(const std::vector<call>& calls, observedrun& run) {
+    std::vector<bool> settled(elementarray::last + 1, false);
+    for (std::size_t index = 0; index < calls.size(); ++index) {
+        if (calls[index].split < 0) {
+            continue;
         }
-        in.text(inpass(part::passcolumns, index, number));
-        passstep pass;
-        // After an exchange left steps on by one before the next left scan.
-        pass.leftstart = split.passes.empty() ? split.first + 1 : split.passes.back().left + 1;
-        pass.left = in.number(inpass(part::passline, index, number, field::left));
-        pass.aleft = in.number(inpass(part::passline, index, number, field::aleft));
-        pass.right = in.number(inpass(part::passline, index, number, field::right));
-        pass.aright = in.number(inpass(part::passline, index, number, field::aright));
-        pass.pivot = in.number(inpass(part::passline, index, number, field::pivot));
-        pass.state = in.text(inpass(part::passline, index, number)).state;
-        if (pass.left > split.last && pass.left <= elementarray::last) {
-            const place& aleft = run.places[run.places.size() - 5];
-            run.openfields.push_back({aleft.offset, pass.state[pass.left].value()});
+        const int self = static_cast<int>(index);
+        splitstep& split = run.splits[static_cast<std::size_t>(calls[index].split)];
+        split.settledbefore = settled;
+        settled[static_cast<std::size_t>(split.splitIndex)] = true;
+        for (std::size_t later = index + 1; later < calls.size(); ++later) {
+            const call& part = calls[later];
+            if (part.parent == self && part.first == part.last) {
+                settled[static_cast<std::size_t>(part.first)] = true;
+            }
         }
-        split.passes.push_back(pass);
-    }
-}
-
-// Quick sort takes the left part before the right, and a part of fewer than
-// two positions makes no split call: it is already in its final place.
-void queueparts(std::vector<std::pair<int, int>>& pending, std::vector<bool>& settled, int first, int last,
-                int splitIndex) {
-    settled[static_cast<std::size_t>(splitIndex)] = true;
-    for (const auto& [from, to] : {std::pair(splitIndex + 1, last), std::pair(first, splitIndex - 1)}) {
-        if (to - from >= 1) {
-            pending.emplace_back(from, to);
-        } else if (to == from) {
-            settled[static_cast<std::size_t>(from)] = true;
+        split.settledafter = settled;
+        for (std::size_t later = calls.size(); later-- > index;) {
+            const call& range = calls[later];
+            if (range.split >= 0 && range.parent < self) {
+                split.waiting.emplace_back(range.first, range.last);
+            }
         }
     }
 }
@@ -174,53 +200,58 @@ void queueparts(std::vector<std::pair<int, int>>& pending, std::vector<bool>& se
 }  // namespace
 
 observedrun observe(const elementarray& initial) {
-    elementarray a = initial;
-    recording recorded;
-    {
-        recorder sink(a, recorded);
-        const scopedoutput watched(sink);
-        testquicksort(a);
-        endofrun();
-    }
-
     observedrun run;
     run.initial = initial;
+    elementarray a = initial;
+    recording recorded;
+    splitwatcher watcher(a, recorded, run);
+    {
+        recorder sink(recorded);
+        const scopedoutput watched(sink);
+        testquicksort(a, watcher);
+        endofrun();
+    }
     run.sorted = a;
-    tracereader in(recorded, run);
-    in.text(at(part::title));
-    for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        in.number(elementat(part::initialarray, position));
-    }
-    in.text(at(part::initialarray));
 
-    std::vector<std::pair<int, int>> pending{{elementarray::first, elementarray::last}};
-    std::vector<bool> settled(elementarray::last + 1, false);
-    while (isline(in.upcoming(), tracewords::splitheading)) {
-        assert(!pending.empty());
-        splitstep split;
-        std::tie(split.first, split.last) = pending.back();
-        pending.pop_back();
-        split.settledbefore = settled;
-        const std::size_t index = run.splits.size();
-        readpasses(in, run, split, index);
-        split.pivot = split.passes.front().pivot;
-        split.result = in.text(inpass(part::resultblank, index, 0)).state;
-        in.text(inpass(part::resultheading, index, 0));
-        in.text(inpass(part::resultcolumns, index, 0));
-        split.splitIndex = in.number(inpass(part::resultline, index, 0, field::splitIndex));
-        in.number(inpass(part::resultline, index, 0, field::asplitIndex));
-        passstep& last = split.passes.back();
-        last.rightstop = split.splitIndex;
-        queueparts(pending, settled, split.first, split.last, split.splitIndex);
-        split.settledafter = settled;
-        run.splits.push_back(std::move(split));
-    }
-
+    placer in(recorded, run);
+    in.take(at(part::title));
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        in.number(elementat(part::sortedarray, position));
+        in.take(elementat(part::initialarray, position));
     }
-    in.text(at(part::sortedarray));
-    assert(in.upcoming().empty());
+    in.take(at(part::initialarray));
+    std::size_t passindex = 0;
+    for (std::size_t index = 0; index < run.splits.size(); ++index) {
+        const splitstep& split = run.splits[index];
+        int number = 0;
+        for (const passstep& pass : split.passes) {
+            ++number;
+            assert(in.taken() == watcher.passwrites()[passindex]);
+            ++passindex;
+            in.take(inpass(part::passheading, index, number));
+            in.take(inpass(part::passcolumns, index, number));
+            in.take(inpass(part::passline, index, number, field::left));
+            const std::size_t aleft = in.take(inpass(part::passline, index, number, field::aleft));
+            in.take(inpass(part::passline, index, number, field::right));
+            in.take(inpass(part::passline, index, number, field::aright));
+            in.take(inpass(part::passline, index, number, field::pivot));
+            in.take(inpass(part::passline, index, number));
+            if (pass.left > split.last && pass.left <= elementarray::last) {
+                run.openfields.push_back({aleft, pass.state[pass.left].value()});
+            }
+        }
+        assert(in.taken() == watcher.resultwrites()[index]);
+        in.take(inpass(part::resultblank, index, 0));
+        in.take(inpass(part::resultheading, index, 0));
+        in.take(inpass(part::resultcolumns, index, 0));
+        in.take(inpass(part::resultline, index, 0, field::splitIndex));
+        in.take(inpass(part::resultline, index, 0, field::asplitIndex));
+    }
+    for (int position = elementarray::first; position <= elementarray::last; ++position) {
+        in.take(elementat(part::sortedarray, position));
+    }
+    in.take(at(part::sortedarray));
+    assert(in.taken() == recorded.operations.size());
+    settleandqueue(watcher.calls(), run);
     run.text = std::move(recorded.text);
     return run;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sorting.h"
@@ -39,6 +40,10 @@ struct splitstep {
     // result (its pivot and the parts of one position it makes); index 0 unused.
     std::vector<bool> settledbefore;
     std::vector<bool> settledafter;
+    // The ranges of two or more positions still waiting to be split as this
+    // split begins, as (first, last): this one on top (last), below it the
+    // ranges the quick sort takes after it, the next one next to the top.
+    std::vector<std::pair<int, int>> waiting;
 };
 
 // The lines of a run, in the order they come.
