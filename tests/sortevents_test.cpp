@@ -34,7 +34,7 @@ private:
     template <class... numbers>
     void add(const char* name, numbers... values) {
         std::string line = name;
-        ((line += " " + std::to_string(values)), ...);
+        ((line.append(" ").append(std::to_string(values))), ...);
         events.push_back(line);
     }
 };
@@ -61,7 +61,8 @@ std::vector<std::string> expand(const std::vector<std::string>& written) {
         to >> word >> c >> d;
         const int step = b == d ? 0 : 1;
         for (int i = a, j = b; i <= c; ++i, j += step) {
-            lines.push_back("compare " + std::to_string(i) + " " + std::to_string(j));
+            lines.push_back(
+                std::string("compare ").append(std::to_string(i)).append(" ").append(std::to_string(j)));
         }
     }
     return lines;
