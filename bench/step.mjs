@@ -63,8 +63,8 @@ for (const count of [10000, 100000]) {
     for (let round = 0; round < 5; ++round) {
       await frame();
       const hash = `#x=${'%FF'.repeat(count)}${round}&step=${round}`;
-      const start = performance.now();
       history.replaceState(null, '', hash);
+      const start = performance.now(); // the page's handling of the change, not the browser's of the address
       dispatchEvent(new HashChangeEvent('hashchange'));
       changes.push(performance.now() - start);
       for (let step = 0; step < 5; ++step) {

@@ -125,8 +125,8 @@
     return { pairs, fields, hash };
   }
 
-  // The page's address, read as it opens and again at each hashchange, and
-  // set by each write: a step reads none of it.
+  // The page's address, read as it opens, at each hashchange and as a table
+  // is set up, and set by each write: a step reads none of it.
   let address = parseaddress(location.hash);
 
   // The keys the page knows: the step script's own, those another script
@@ -1172,6 +1172,9 @@
     }
     setups += 1;
     pause();
+    // A new table is a new start: the address is read again, as another
+    // script of the page may have set it.
+    address = parseaddress(location.hash);
     run = {
       table: table,
       groups: groups,
