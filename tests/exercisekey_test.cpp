@@ -94,8 +94,7 @@ std::vector<named> namedof(const std::vector<mistakenanswer>& found, const passs
     std::vector<named> out;
     out.reserve(found.size());
     for (const mistakenanswer& wrong : found) {
-        out.push_back({wrong.answer, std::string(mistakeof(wrong.mistake).id),
-                       answernote(wrong, pass)});
+        out.push_back({wrong.answer, std::string(mistakeof(wrong.mistake).id), answernote(wrong, pass)});
     }
     return out;
 }
