@@ -69,6 +69,7 @@ TEST(Registry, EveryPatternIsFilledWhole) {
 
 TEST(Registry, GroupsTheExercisesAnswersByScanThenItsOwnKinds) {
     std::vector<std::string_view> ids;
+    ids.reserve(answerkinds.size());
     for (const mistake* kind : answerkinds) {
         ids.push_back(kind->id);
     }

@@ -274,7 +274,7 @@ std::size_t firstdifference(std::string_view text, const observedrun& run, bool*
         if (at < open.offset) {
             return at;
         }
-        const std::size_t width = static_cast<std::size_t>(defaultwidth);
+        const auto width = static_cast<std::size_t>(defaultwidth);
         if (at >= open.offset + width) {
             continue;  // the field holds the run's own number
         }
