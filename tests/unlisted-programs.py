@@ -10,13 +10,13 @@ of the source tree.
 """
 
 import argparse
-import importlib.util
 import os
+import runpy
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("faultyprograms", os.path.join(HERE, "faulty-programs.py"))
-faulty = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(faulty)
+# The learner's program of faulty-programs.py, whose names this one builds on.
+faulty = types.SimpleNamespace(**runpy.run_path(os.path.join(HERE, "faulty-programs.py")))
 
 SPLIT_HEADINGS = faulty.SPLIT_HEADINGS
 RESULT_HEADINGS = faulty.RESULT_HEADINGS
