@@ -689,6 +689,7 @@ struct readable {
     const char* name;
     std::function<std::string(const std::string&)> edit;  // of the pivotlargest run
     std::string message;
+    std::string note;  // the signed values with the int run's trace after them: no model, no note
     friend void PrintTo(const readable& r, std::ostream* os) { *os << r.name; }
 };
 
@@ -698,6 +699,7 @@ TEST_P(ReadableArray, MakesARunThatDeparts) {
     const checkresult result = checkrun(GetParam().edit(golden("pivotlargest.txt")));
     EXPECT_EQ(result.outcome, verdict::departs);
     EXPECT_EQ(result.message, GetParam().message);
+    EXPECT_EQ(result.note, GetParam().note);
     EXPECT_EQ(result.run.text, golden("pivotlargest.txt"));
 }
 
@@ -706,22 +708,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         readable{"ArrayLineUnended", arraylineunended,
                  "line 2, column 76: the line end of the initial array line should be here, found \" "
-                 "diagnostic output from split\""},
+                 "diagnostic output from split\"",
+                 unendednote},
         readable{
             "TitleLeftOut", [](const std::string& run) { return run.substr(lines(run, 1, 1).size()); },
             "line 1, column 2: the title line should be \" testing quick sort \", found \"  200   17   93  "
-            "  5  250   61   17  140    8...\""},
+            "  5  250   61   17  140    8...\"",
+            none},
         // The trace written to standard error, which reaches the file first;
         // the title, the array lines on standard output when the program ends.
-        readable{"TraceBeforeTheTitle", tracebeforetitle,
-                 "line 1, column 2: the title line should be \" testing quick sort \", found \" diagnostic "
-                 "output from split\""},
+        readable{
+            "TraceBeforeTheTitle", tracebeforetitle,
+            "line 1, column 2: the title line should be \" testing quick sort \", found \" diagnostic "
+            "output from split\"",
+            "the trace comes before the title: is it written to standard error? The title, the array lines "
+            "and the trace all go to standard output, in the order they are written"},
         readable{"SignedEightBitValues",
                  [](const std::string& run) {
                      return replaced(replaced(run, "  200   17   93    5  250", "  -56   17   93    5   -6"),
                                      "  140    8  199", " -116    8  -57");
                  },
-                 "line 2, column 3: element 1 of the initial array line should be 200, found -56"}),
+                 "line 2, column 3: element 1 of the initial array line should be 200, found -56", none}),
     [](const ::testing::TestParamInfo<readable>& param) { return std::string(param.param.name); });
 
 // The place the message names, as numbers for a program that reads the
