@@ -22,7 +22,7 @@ sorttrace_compact_asset("${script}" script)
 # The policy allows the script by the hash of exactly the bytes the page holds.
 sorttrace_base64_sha256_text("${script}" scripthash)
 
-file(WRITE "${OUTPUT}.new" "// Made at build time from src/view/page/; edit those files, not this one.
+file(WRITE "${OUTPUT}.new" "// Made at build time from src/pages/assets/; edit those files, not this one.
 #ifndef SORTTRACE_PAGEASSETS_H
 #define SORTTRACE_PAGEASSETS_H
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "capture.h"
+#include "text.h"
 
 #ifdef _WIN32
 #include <io.h>

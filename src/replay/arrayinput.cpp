@@ -1,6 +1,6 @@
 #include "arrayinput.h"
 
-#include "console.h"
+#include "text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,18 +17,21 @@ constexpr std::string_view blanks = " \t\r\n\v\f";
 // characters beyond ASCII in shown, as " (U+FF11, U+0661)", or nothing when
 // it has none. Returns the line's new length; what does not fit is left out.
 std::size_t appendcodepoints(std::string_view shown, std::span<char> buffer, std::size_t length) {
+    // Each part is cut where the line would leave no room for its final NUL.
+    const auto append = [&](std::string_view part) {
+        const std::size_t room = buffer.size() - 1 - std::min(length, buffer.size() - 1);
+        const std::size_t taken = std::min(part.size(), room);
+        std::copy_n(part.begin(), taken, buffer.begin() + static_cast<std::ptrdiff_t>(length));
+        length += taken;
+    };
     bool listed = false;
-    while (!shown.empty()) {
-        const utf8sequence sequence = utf8character(shown);
-        shown.remove_prefix(std::max<std::size_t>(sequence.length, 1));
-        if (sequence.length > 0 && length + 1 < buffer.size()) {
-            const int written =
-                std::snprintf(buffer.data() + length, buffer.size() - length, "%sU+%04X",
-                              listed ? ", " : " (", static_cast<unsigned>(sequence.character));
-            length = std::min(length + static_cast<std::size_t>(std::max(written, 0)), buffer.size() - 1);
+    eachcharacter(shown, [&](const character& c) {
+        if (c.code >= 0x80 && c.utf8 && length + 1 < buffer.size()) {
+            append(listed ? ", U+" : " (U+");
+            append(codepointdigits(c.code).view());
             listed = true;
         }
-    }
+    });
     if (listed && length + 1 < buffer.size()) {
         buffer[length++] = ')';
     }

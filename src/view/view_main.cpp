@@ -18,6 +18,7 @@
 #include "lessonrows.h"
 #include "runcheck.h"
 #include "verdicts.h"
+#include "text.h"
 
 #include <fcntl.h>
 #ifdef _WIN32

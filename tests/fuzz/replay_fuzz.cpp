@@ -13,6 +13,7 @@
 
 #include "arrayinput.h"
 #include "console.h"
+#include "text.h"
 
 namespace {
 

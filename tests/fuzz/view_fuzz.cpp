@@ -24,6 +24,7 @@
 #include "inputtext.h"
 #include "runcheck.h"
 #include "verdicts.h"
+#include "text.h"
 
 namespace {
 

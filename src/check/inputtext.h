@@ -32,10 +32,6 @@ std::string lineandcolumn(textposition at);
 // The rest of the line that starts at offset, without its line end.
 std::string_view restofline(std::string_view text, std::size_t offset);
 
-// How many characters the text holds: a UTF-8 sequence counts once, every
-// other byte once.
-std::size_t charactercount(std::string_view text);
-
 // What the input holds, in words: the text up to its first character that is
 // not printable ASCII, quoted, then that character named ("a tab", "the
 // character U+FF11"); a stretch of spaces alone as "3 spaces".

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <span>
 
-#include "console.h"
+#include "text.h"
 
 namespace sorttrace {
 namespace {
@@ -15,8 +14,7 @@ bool isprintable(char c) {
 }
 
 std::string hexbyte(unsigned char byte) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    return std::string("0x") + digits[byte >> 4U] + digits[byte & 0xFU];
+    return std::string("0x").append(hex(byte, 2).view());
 }
 
 // The name of the character that starts text and is not a printable ASCII
@@ -58,11 +56,7 @@ std::string unprintablename(std::string_view text) {
     if (character == 0xA0) {
         return "a no-break space";
     }
-    std::string code = "the character U+";
-    for (int shift = character > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) {
-        code += "0123456789ABCDEF"[(character >> static_cast<unsigned>(shift)) & 0xFU];
-    }
-    return code;
+    return std::string("the character U+").append(codepointdigits(character).view());
 }
 
 }  // namespace
@@ -98,15 +92,6 @@ std::string lineandcolumn(textposition at) {
 std::string_view restofline(std::string_view text, std::size_t offset) {
     const std::string_view rest = text.substr(offset);
     return rest.substr(0, rest.find('\n'));
-}
-
-std::size_t charactercount(std::string_view text) {
-    std::size_t count = 0;
-    while (!text.empty()) {
-        text.remove_prefix(std::max<std::size_t>(utf8character(text).length, 1));
-        ++count;
-    }
-    return count;
 }
 
 std::string spaces(std::size_t count) {
@@ -154,9 +139,7 @@ std::string visiblebyte(char byte) {
             break;
     }
     if (code < 0x20 || code > 0x7f) {
-        std::array<char, 8> hex{};
-        (void)std::snprintf(hex.data(), hex.size(), "<0x%02X>", code);
-        return hex.data();
+        return std::string("<").append(hexbyte(code)).append(">");
     }
     return {byte};  // the byte itself, one character
 }

@@ -6,8 +6,6 @@
 #define SORTTRACE_CONSOLE_H
 
 #include <cstddef>
-#include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace sorttrace {
@@ -73,22 +71,6 @@ void endofrun();
 // Writes one line to standard error: the program's name, ": ", the text and
 // its detail, in one write. A line longer than 255 characters is cut to fit.
 void reportline(std::string_view text, std::string_view detail = {});
-
-// A UTF-8 character above U+007F at the start of text: the length of its
-// sequence and its code point, or a length of 0 when the bytes are not one.
-struct utf8sequence {
-    std::size_t length = 0;
-    std::uint32_t character = 0;
-};
-utf8sequence utf8character(std::string_view text);
-
-// Outside text made safe to echo on a terminal, written into buffer: printable
-// ASCII and UTF-8 characters as they are, a control character as '?' (C0,
-// DEL, C1, and the bidirectional controls, which could reorder the rest of
-// the line), and a byte that is not part of a UTF-8 character as \xNN. Text
-// whose showing does not fit in the buffer is cut after a whole character,
-// leaving room for "...".
-std::string_view visibletext(std::string_view text, std::span<char> buffer);
 
 // Stops the run after the output refused a write with the given error
 // number: tries the end-of-run line end, reports on standard error and

@@ -7,6 +7,7 @@
 #include "inputtext.h"
 #include "lessonrows.h"
 #include "lessonwords.h"
+#include "text.h"
 
 namespace sorttrace {
 namespace {

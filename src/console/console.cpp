@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <span>
 
 #ifdef _WIN32
 #include <io.h>
@@ -74,14 +73,6 @@ void put(std::string_view bytes) {
     if (const int error = destination->write(bytes); error != 0) {
         refusedwrite(error);
     }
-}
-
-// Whether a terminal may act on the character beyond ASCII rather than show
-// it: a C1 control, or a bidirectional control (Unicode's Bidi_Control).
-bool terminalcontrol(std::uint32_t character) {
-    return (character >= 0x80 && character <= 0x9F) || character == 0x61C || character == 0x200E ||
-           character == 0x200F || (character >= 0x202A && character <= 0x202E) ||
-           (character >= 0x2066 && character <= 0x2069);
 }
 
 // Text lines up to this length go out together with their line end in one write.
@@ -174,69 +165,6 @@ void endofrun() {
 
 void reportline(std::string_view text, std::string_view detail) {
     report("", text, detail);
-}
-
-utf8sequence utf8character(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    std::uint32_t character = 0;
-    std::uint32_t lowest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, character = lead & 0x1FU, lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, character = lead & 0x0FU, lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, character = lead & 0x07U, lowest = 0x10000;
-    }
-    if (length == 0 || text.size() < length) {
-        return {};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0U) != 0x80U) {
-            return {};
-        }
-        character = (character << 6U) | (next & 0x3FU);
-    }
-    if (character < lowest || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
-        return {};
-    }
-    return {length, character};
-}
-
-std::string_view visibletext(std::string_view text, std::span<char> buffer) {
-    constexpr std::string_view cut = "...";
-    assert(buffer.size() > cut.size());
-    std::size_t length = 0;  // the bytes written
-    std::size_t kept = 0;    // those of them that leave room for the cut
-    while (!text.empty()) {
-        const auto byte = static_cast<unsigned char>(text[0]);
-        const utf8sequence sequence = utf8character(text);
-        const std::size_t taken = std::max<std::size_t>(sequence.length, 1);
-        std::string_view shown = text.substr(0, taken);
-        std::array<char, 4> escaped{};
-        if (byte < 0x20 || byte == 0x7F || (sequence.length > 0 && terminalcontrol(sequence.character))) {
-            shown = "?";
-        } else if (byte >= 0x80 && sequence.length == 0) {
-            constexpr std::string_view digits = "0123456789ABCDEF";
-            escaped = {'\\', 'x', digits[byte >> 4U], digits[byte & 0xFU]};
-            shown = std::string_view(escaped.data(), escaped.size());
-        }
-        if (shown.size() > buffer.size() - length) {
-            std::copy(cut.begin(), cut.end(), buffer.begin() + static_cast<std::ptrdiff_t>(kept));
-            return {buffer.data(), kept + cut.size()};
-        }
-        std::copy(shown.begin(), shown.end(), buffer.begin() + static_cast<std::ptrdiff_t>(length));
-        length += shown.size();
-        if (length <= buffer.size() - cut.size()) {
-            kept = length;
-        }
-        text.remove_prefix(taken);
-    }
-    return {buffer.data(), length};
 }
 
 void refusedwrite(int error) {

@@ -12,6 +12,7 @@
 #include "inputtext.h"
 #include "lessonwords.h"
 #include "tracewords.h"
+#include "text.h"
 
 namespace sorttrace {
 namespace {

@@ -3,46 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console.h"
-#include "inputtext.h"
+#include "text.h"
 
 namespace sorttrace {
 namespace {
 
-// The first character of outside text: one UTF-8 sequence, or one byte that
-// is ASCII or is not UTF-8.
-struct character {
-    std::string_view bytes;
-    std::uint32_t code = 0;  // the code point, or the byte when it is not UTF-8
-    bool utf8 = true;
-};
-
-character firstcharacter(std::string_view text) {
-    const auto byte = static_cast<unsigned char>(text.front());
-    if (byte < 0x80) {
-        return {text.substr(0, 1), byte};
-    }
-    const utf8sequence sequence = utf8character(text);
-    if (sequence.length == 0) {
-        return {text.substr(0, 1), byte, false};
-    }
-    return {text.substr(0, sequence.length), sequence.character};
-}
-
-// Calls each(character) for every character of the text, in order.
-template <typename action>
-void eachcharacter(std::string_view text, action each) {
-    while (!text.empty()) {
-        const character c = firstcharacter(text);
-        each(c);
-        text.remove_prefix(c.bytes.size());
-    }
-}
-
 // Characters that would break a line of text or act on a terminal: C0, DEL
 // and C1 controls, and Unicode's line and paragraph separators.
 bool iscontrol(std::uint32_t code) {
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
+    return iscontrolcode(code) || islineseparator(code);
 }
 
 // The backslash escape that JSON and C share for the character, or empty.
@@ -65,23 +34,6 @@ std::string_view shortescape(std::uint32_t code) {
         default:
             return {};
     }
-}
-
-// The value in hex, in exactly the given number of digits.
-std::string hex(std::uint32_t value, unsigned digits, std::string_view alphabet) {
-    std::string text;
-    for (unsigned shift = 4 * digits; shift > 0; shift -= 4) {
-        text += alphabet[(value >> (shift - 4)) & 0xFU];
-    }
-    return text;
-}
-
-// Unicode's bidirectional controls (Bidi_Control), which a terminal may obey
-// by showing the rest of the line reordered: the Arabic letter mark, the
-// left-to-right and right-to-left marks, embeddings, overrides and isolates.
-bool isbidicontrol(std::uint32_t code) {
-    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
-           (code >= 0x2066 && code <= 0x2069);
 }
 
 // What a file name shown in a verdict line escapes; a JSON string keeps the
@@ -119,7 +71,7 @@ std::string shownname(std::string_view name) {
             shown += escape;
         } else if (escapedinname(c)) {
             for (const char byte : c.bytes) {
-                shown.append("\\x").append(hex(static_cast<unsigned char>(byte), 2, "0123456789ABCDEF"));
+                shown.append("\\x").append(hex(static_cast<unsigned char>(byte), 2).view());
             }
         } else {
             shown += c.bytes;
@@ -155,7 +107,7 @@ std::string jsonstring(std::string_view text) {
         } else if (const std::string_view escape = shortescape(c.code); !escape.empty()) {
             json += escape;
         } else if (iscontrol(c.code)) {
-            json.append("\\u").append(hex(c.code, 4, "0123456789abcdef"));
+            json.append("\\u").append(hex(c.code, 4, lowerhexdigits).view());
         } else {
             json += c.bytes;
         }
