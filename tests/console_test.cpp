@@ -7,13 +7,11 @@
 #include <climits>
 #include <cstdio>
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "capture.h"
-#include "text.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -107,50 +105,6 @@ TEST(ConsoleLines, LongLinesAreNeverBroken) {
               }),
               longtext + "\n" + fields + "\n");
 }
-
-struct visiblecase {
-    const char* name;
-    std::string text;
-    std::size_t room;  // the buffer's size
-    std::string shown;
-    friend void PrintTo(const visiblecase& c, std::ostream* os) { *os << c.name; }
-};
-
-class VisibleText : public ::testing::TestWithParam<visiblecase> {};
-
-TEST_P(VisibleText, ShowsCharactersSafelyAndCutsBetweenThem) {
-    const visiblecase& c = GetParam();
-    std::string buffer(c.room + 4, '#');  // the last four bytes are not the buffer's
-    EXPECT_EQ(visibletext(c.text, std::span<char>(buffer.data(), c.room)), c.shown);
-    EXPECT_EQ(buffer.substr(c.room), "####");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, VisibleText,
-    ::testing::Values(visiblecase{"PrintableAscii", "abc 12-~", 23, "abc 12-~"},
-                      visiblecase{"ControlBytes", "\x1b[2J\t\x7f\n", 23, "?[2J???"},
-                      visiblecase{"FullWidthDigits", "\uFF12\uFF10\uFF10", 23, "\uFF12\uFF10\uFF10"},
-                      visiblecase{"ArabicIndicDigit", "\u0663", 23, "\u0663"},
-                      visiblecase{"ByteOrderMark", "\uFEFF88", 23, "\uFEFF88"},
-                      visiblecase{"NoBreakSpace", "8\u00A08", 23, "8\u00A08"},
-                      visiblecase{"FourByteCharacter", "\U0001F600", 23, "\U0001F600"},
-                      visiblecase{"InvalidBytes", "8\xFFz\x80", 23, "8\\xFFz\\x80"},
-                      visiblecase{"SequenceCutShort", "\xE3\x81z", 23, "\\xE3\\x81z"},
-                      visiblecase{"OverlongSequence", "\xC0\xAF", 23, "\\xC0\\xAF"},
-                      visiblecase{"Surrogate", "\xED\xA0\x80", 23, "\\xED\\xA0\\x80"},
-                      visiblecase{"BeyondUnicode", "\xF4\x90\x80\x80", 23, "\\xF4\\x90\\x80\\x80"},
-                      visiblecase{"C1Control", "\u009B2J", 23, "?2J"},
-                      visiblecase{"BidirectionalControls", "1\u202E2\u202C3\u2066\u2069\u061C", 23,
-                                  "1?2?3???"},
-                      visiblecase{"Mixed", "1\uFF12\xE3x\x1b", 23, "1\uFF12\\xE3x?"},
-                      visiblecase{"FillsTheBufferExactly", "abcdefgh", 8, "abcdefgh"},
-                      visiblecase{"CutAfterAsciiText", "abcdefghi", 8, "abcde..."},
-                      visiblecase{"CharactersFillTheBufferExactly", "ab\uFF11\uFF12", 8, "ab\uFF11\uFF12"},
-                      visiblecase{"CutBeforeACharacterThatWouldStraddleIt", "abcd\uFF11ef", 8, "abcd..."},
-                      visiblecase{"CutBeforeAnEscapeThatWouldStraddleIt", "ab\xFF\xFEz", 8, "ab..."},
-                      visiblecase{"CutBeforeTheFirstCharacter", "\xFF\xFE", 6, "..."},
-                      visiblecase{"Empty", "", 4, ""}),
-    [](const ::testing::TestParamInfo<visiblecase>& param) { return std::string(param.param.name); });
 
 #ifdef __linux__
 

@@ -186,22 +186,40 @@ INSTANTIATE_TEST_SUITE_P(
                "line 3, column 24: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
                "output from split\", found \" diagnostic output from\" then a no-break space",
                none},
-        change{"WiderField",
+        change{"CharacterBeyondTheBasicPlaneNamed",
                [](const std::string& run) {
-                   return replaced(run, "\n          5        250", "\n           5        250");
+                   return replaced(run, " diagnostic output from split\n",
+                                   " diagnostic output from\U0001D7D0split\n");
                },
+               verdict::departs,
+               "line 3, column 24: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+               "output from split\", found \" diagnostic output from\" then the character U+1D7D0",
+               none},
+        change{
+            "ByteThatIsNotUtf8Named",
+            [](const std::string& run) {
+                return replaced(run, " diagnostic output from split\n", " diagnostic output from\xE9split\n");
+            },
+            verdict::departs,
+            "line 3, column 24: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+            "output from split\", found \" diagnostic output from\" then the byte 0xE9, which is not UTF-8 "
+            "text",
+            none},
+        change{"WiderField",
+               [](const std::string&
+                      run) { return replaced(run, "\n          5        250", "\n           5        250"); },
                verdict::departs,
                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 5, found \"          "
                " 5\", 12 characters where fields are 11 wide",
                spacingnote},
-        change{"ShortLine",
-               [](const std::string& run) {
-                   return replaced(run, "\n          5        250", "\n          5\n        250");
-               },
-               verdict::departs,
-               "line 5, column 12: the a(left) field of pass 1 of split of 1..15 should be 250, found a line "
-               "end",
-               none},
+        change{
+            "ShortLine",
+            [](const std::string&
+                   run) { return replaced(run, "\n          5        250", "\n          5\n        250"); },
+            verdict::departs,
+            "line 5, column 12: the a(left) field of pass 1 of split of 1..15 should be 250, found a line "
+            "end",
+            none},
         change{"BlankField",
                [](const std::string&
                       run) { return replaced(run, "         45        200\n", "         45           \n"); },

@@ -11,8 +11,8 @@
 #include "diagnosis.h"
 #include "inputtext.h"
 #include "lessonwords.h"
-#include "tracewords.h"
 #include "text.h"
+#include "tracewords.h"
 
 namespace sorttrace {
 namespace {

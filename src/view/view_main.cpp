@@ -17,8 +17,8 @@
 #include "htmlpage.h"
 #include "lessonrows.h"
 #include "runcheck.h"
-#include "verdicts.h"
 #include "text.h"
+#include "verdicts.h"
 
 #include <fcntl.h>
 #ifdef _WIN32

@@ -23,8 +23,8 @@
 #include "htmlpage.h"
 #include "inputtext.h"
 #include "runcheck.h"
-#include "verdicts.h"
 #include "text.h"
+#include "verdicts.h"
 
 namespace {
 
