@@ -8,6 +8,7 @@
 
 #include "capture.h"
 #include "catalogue.h"
+#include "checkwords.h"
 #include "goldenruns.h"
 #include "learnersort.h"
 #include "runcheck.h"
@@ -31,9 +32,9 @@ TEST_P(LearnersProgram, IsToldByTheMistakeThatWroteIt) {
     const checkresult result =
         checkrun(testsupport::goldenfile(std::string("faulty/") + GetParam().name + ".txt"));
     EXPECT_EQ(result.outcome, GetParam().outcome);
-    EXPECT_EQ(result.message, GetParam().message);
-    EXPECT_EQ(result.mistake, GetParam().mistake);
-    EXPECT_EQ(result.note, GetParam().note);
+    EXPECT_EQ(checkmessage(result), GetParam().message);
+    EXPECT_EQ(checkmistake(result), GetParam().mistake);
+    EXPECT_EQ(checknote(result), GetParam().note);
 }
 
 std::string programname(const ::testing::TestParamInfo<program>& param) {
@@ -548,8 +549,8 @@ TEST(Catalogue, TellsNothingWhereNoModelAgreesWithTheInput) {
                                      replaced(run, "         14        200", "         14        201")}) {
         const checkresult result = checkrun(input);
         EXPECT_EQ(result.outcome, verdict::departs);
-        EXPECT_EQ(result.mistake, "") << result.note;
-        EXPECT_EQ(result.note, "");
+        EXPECT_EQ(checkmistake(result), "") << checknote(result);
+        EXPECT_EQ(checknote(result), "");
         EXPECT_FALSE(explaindeparture(input, result.run.initial).has_value());
     }
 }
@@ -581,9 +582,9 @@ TEST(Catalogue, LeavesLayoutToItsRules) {
               "line"}}) {
         const checkresult result = checkrun(l.input);
         EXPECT_EQ(result.outcome, verdict::departs);
-        EXPECT_EQ(result.message, l.message);
-        EXPECT_EQ(result.mistake, l.mistake);
-        EXPECT_EQ(result.note, l.note);
+        EXPECT_EQ(checkmessage(result), l.message);
+        EXPECT_EQ(checkmistake(result), l.mistake);
+        EXPECT_EQ(checknote(result), l.note);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "checkwords.h"
 #include "goldenruns.h"
 #include "lessonrows.h"
 #include "runcheck.h"
@@ -45,7 +46,7 @@ std::string element(const std::string& html, const std::string& open, const std:
 
 TEST(Explanation, MarksTheFirstDifferenceInBothTextsAndEscapesTheInput) {
     const std::string html =
-        explanation("ab\ncd\t<\n", "ab\ncde\n", 5, "line 2, column 3: it differs", "a note");
+        explainsection("ab\ncd\t<\n", "ab\ncde\n", 5, "line 2, column 3: it differs", "a note");
     EXPECT_EQ(element(html, "<pre class=\"input\"", "</pre>"),
               "<pre class=\"input\" tabindex=\"0\"><span class=\"line\">  1 ab\u21b5</span>"
               "<span class=\"line differs\">\u25b6 2 cd<mark>\u21e5</mark>&lt;\u21b5</span>"
@@ -67,7 +68,7 @@ TEST(Explanation, ShowsThreeLinesEitherSideAndMarksAMissingEnd) {
         run += std::to_string(line) + "\n";
     }
     const std::string cut = run.substr(0, 13);  // lines 1 to 6 and "7" without its line end
-    const std::string html = explanation(cut, run, 13, "cut", "");
+    const std::string html = explainsection(cut, run, 13, "cut", "");
     EXPECT_EQ(element(html, "<pre class=\"input\"", "</pre>"),
               "<pre class=\"input\" tabindex=\"0\"><span class=\"line\">  4 4\u21b5</span>"
               "<span class=\"line\">  5 5\u21b5</span>"
@@ -129,9 +130,9 @@ class DepartingTrace : public ::testing::TestWithParam<departing> {};
 TEST_P(DepartingTrace, IsMarkedWholeFieldOrCharacterAndLinkedToItsStep) {
     const departing& d = GetParam();
     const checkresult result = checkrun(d.input);
-    ASSERT_EQ(result.outcome, verdict::departs) << result.message;
+    ASSERT_EQ(result.outcome, verdict::departs) << checkmessage(result);
     EXPECT_EQ(rowshowing(result.run, result.offset).step, d.step);
-    const std::string html = explanation(result);
+    const std::string html = explainsection(result);
     EXPECT_EQ(differingline(html, "input"), marked(d.inputline));
     EXPECT_EQ(differingline(html, "expected"), marked(d.expectedline));
     const std::string step = std::to_string(d.step);
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Explanation, CutsLongLinesToTheColumnsAroundTheDifference) {
     const std::string input =
         std::string(200, 'a') + "x" + std::string(100, 'b') + "\n" + std::string(300, 'c');
-    const std::string html = explanation(input, std::string(200, 'a') + "y\n", 200, "it differs", "");
+    const std::string html = explainsection(input, std::string(200, 'a') + "y\n", 200, "it differs", "");
     EXPECT_EQ(element(html, "<pre class=\"input\"", "</pre>"),
               "<pre class=\"input\" tabindex=\"0\"><span class=\"line differs\">\u25b6 1 "
               "<span class=\"cut\">\u2026120 bytes left out\u2026</span>" +
@@ -260,8 +261,8 @@ TEST(Explanation, ShowsABoundedStretchOfAMegabyteLine) {
     const std::size_t arrayend = pivotlargest.find('\n', pivotlargest.find('\n') + 1) + 1;
     const std::string input = pivotlargest.substr(0, arrayend) + std::string(runsizelimit - arrayend, '\xEF');
     const checkresult result = checkrun(input);
-    ASSERT_EQ(result.outcome, verdict::departs) << result.message;
-    const std::string html = explanation(result);
+    ASSERT_EQ(result.outcome, verdict::departs) << checkmessage(result);
+    const std::string html = explainsection(result);
     std::string bytes;
     for (int shown = 1; shown < 80; ++shown) {
         bytes += "&lt;0xEF&gt;";
@@ -294,9 +295,9 @@ TEST(Explanation, StaysSmallForTheLongestLinesShown) {
     }
     input.resize(runsizelimit);
     const checkresult result = checkrun(input);
-    ASSERT_EQ(result.outcome, verdict::departs) << result.message;
-    EXPECT_EQ(result.message.substr(0, 20), "line 72, column 96: ");
-    const std::string html = explanation(result);
+    ASSERT_EQ(result.outcome, verdict::departs) << checkmessage(result);
+    EXPECT_EQ(checkmessage(result).substr(0, 20), "line 72, column 96: ");
+    const std::string html = explainsection(result);
     // The marked line shows its 80 bytes from column 96 on, each following line its first 95 + 80.
     const std::string pre = element(html, "<pre class=\"input\"", "</pre>");
     std::size_t count = 0;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "checkwords.h"
 #include "goldenruns.h"
 #include "runcheck.h"
 #include "verdicts.h"
@@ -38,16 +39,16 @@ std::string descendingwithelements() {
 TEST(OpenField, TakesTheElementJustPastTheRange) {
     const checkresult result = checkrun(descendingwithelements());
     EXPECT_EQ(result.outcome, verdict::same);
-    EXPECT_EQ(result.message, "");
-    EXPECT_EQ(result.mistake, "");
-    EXPECT_EQ(result.note, choice);
+    EXPECT_EQ(checkmessage(result), "");
+    EXPECT_EQ(checkmistake(result), "");
+    EXPECT_EQ(checknote(result), choice);
     EXPECT_EQ(verdictlines("d.txt", result), "d.txt: right; " + choice + "\n");
     EXPECT_EQ(verdictjson("d.txt", result),
               "{\"file\": \"d.txt\", \"status\": 0, \"line\": null, \"column\": null, \"message\": null, "
               "\"note\": \"" +
                   choice + "\", \"mistake\": null}\n");
     const checkresult exact = checkrun(testsupport::goldenfile("descending.txt"));
-    EXPECT_EQ(exact.note, "");
+    EXPECT_EQ(checknote(exact), "");
     EXPECT_EQ(verdictlines("d.txt", exact), "d.txt: exact\n");
 }
 
@@ -57,14 +58,14 @@ TEST(OpenField, TakesNoOtherNumber) {
         checkrun(replaced(descendingwithelements(), "         15        150         14         20        140",
                           "         15        151         14         20        140"));
     EXPECT_EQ(result.outcome, verdict::departs);
-    EXPECT_EQ(result.message,
+    EXPECT_EQ(checkmessage(result),
               "line 17, column 20: the a(left) field of pass 1 of split of 2..14 should be 0, "
               "found 151");
     // Past the array, at 16, the field is the run's 0 alone.
     const checkresult past = checkrun(replaced(testsupport::goldenfile("descending.txt"),
                                                "         16          0", "         16         10"));
     EXPECT_EQ(past.outcome, verdict::departs);
-    EXPECT_EQ(past.message,
+    EXPECT_EQ(checkmessage(past),
               "line 5, column 21: the a(left) field of pass 1 of split of 1..15 should be 0, "
               "found 10");
 }

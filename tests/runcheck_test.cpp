@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "capture.h"
+#include "checkwords.h"
 #include "goldenruns.h"
 #include "runcheck.h"
 
@@ -36,8 +37,8 @@ class ChangedRun : public ::testing::TestWithParam<change> {};
 TEST_P(ChangedRun, IsJudgedWithItsFirstDifferenceNamed) {
     const checkresult result = checkrun(GetParam().apply(golden("pivotlargest.txt")));
     EXPECT_EQ(result.outcome, GetParam().outcome);
-    EXPECT_EQ(result.message, GetParam().message);
-    EXPECT_EQ(result.note, GetParam().note);
+    EXPECT_EQ(checkmessage(result), GetParam().message);
+    EXPECT_EQ(checknote(result), GetParam().note);
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -249,8 +250,8 @@ class StudentMistake : public ::testing::TestWithParam<mistake> {};
 TEST_P(StudentMistake, IsNamedWithItsCauseWherePlain) {
     const checkresult result = checkrun(GetParam().input());
     EXPECT_EQ(result.outcome, GetParam().outcome);
-    EXPECT_EQ(result.message, GetParam().message);
-    EXPECT_EQ(result.note, GetParam().note);
+    EXPECT_EQ(checkmessage(result), GetParam().message);
+    EXPECT_EQ(checknote(result), GetParam().note);
 }
 
 std::function<std::string()> faulty(const std::string& name) {
@@ -434,7 +435,7 @@ class NotARun : public ::testing::TestWithParam<notrun> {};
 TEST_P(NotARun, IsRefusedWithItsFault) {
     const checkresult result = checkrun(GetParam().input);
     EXPECT_EQ(result.outcome, verdict::notarun);
-    EXPECT_EQ(result.message, GetParam().message);
+    EXPECT_EQ(checkmessage(result), GetParam().message);
 }
 
 const std::string title = " testing quick sort \n";
@@ -500,9 +501,9 @@ class RuleNote : public ::testing::TestWithParam<ruleproof> {};
 TEST_P(RuleNote, IsSaidOnlyWhereItsChangeMakesTheRunAgree) {
     const checkresult result = checkrun(GetParam().edit(golden("pivotlargest.txt")));
     EXPECT_EQ(result.outcome, verdict::departs);
-    EXPECT_EQ(result.message, GetParam().message);
-    EXPECT_EQ(result.mistake, GetParam().mistake);
-    EXPECT_EQ(result.note, GetParam().note);
+    EXPECT_EQ(checkmessage(result), GetParam().message);
+    EXPECT_EQ(checkmistake(result), GetParam().mistake);
+    EXPECT_EQ(checknote(result), GetParam().note);
 }
 
 // A number of pass 1 changed, which no mistake explains: the first split no
@@ -716,8 +717,8 @@ class ReadableArray : public ::testing::TestWithParam<readable> {};
 TEST_P(ReadableArray, MakesARunThatDeparts) {
     const checkresult result = checkrun(GetParam().edit(golden("pivotlargest.txt")));
     EXPECT_EQ(result.outcome, verdict::departs);
-    EXPECT_EQ(result.message, GetParam().message);
-    EXPECT_EQ(result.note, GetParam().note);
+    EXPECT_EQ(checkmessage(result), GetParam().message);
+    EXPECT_EQ(checknote(result), GetParam().note);
     EXPECT_EQ(result.run.text, golden("pivotlargest.txt"));
 }
 
@@ -768,7 +769,7 @@ TEST_P(NamedPlace, IsGivenAsLineAndColumn) {
     EXPECT_EQ(result.outcome, GetParam().outcome);
     EXPECT_EQ(result.line, GetParam().line);
     EXPECT_EQ(result.column, GetParam().column);
-    EXPECT_TRUE(result.message.starts_with(GetParam().messagestart)) << result.message;
+    EXPECT_TRUE(checkmessage(result).starts_with(GetParam().messagestart)) << checkmessage(result);
 }
 
 std::function<std::string()> changedrun(const std::function<std::string(const std::string&)>& edit) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "capture.h"
+#include "checkwords.h"
 #include "digest.h"
 #include "goldenruns.h"
 #include "html.h"
@@ -113,7 +114,7 @@ class PageOfGoldenRun : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PageOfGoldenRun, ShowsEveryStateWithItsMarksAndSentences) {
     const checkresult result = checkrun(golden(GetParam() + ".txt"));
-    ASSERT_EQ(result.outcome, verdict::same) << result.message;
+    ASSERT_EQ(result.outcome, verdict::same) << checkmessage(result);
     EXPECT_EQ(pagerows(htmlpage(result.run)), golden("view/" + GetParam() + ".rows"));
 }
 

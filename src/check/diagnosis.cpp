@@ -10,9 +10,7 @@
 #include "console.h"
 #include "inputtext.h"
 #include "learnersort.h"
-#include "lessonwords.h"
 #include "mistakes.h"
-#include "mistakewords.h"
 #include "tracetokens.h"
 #include "tracewords.h"
 
@@ -460,24 +458,24 @@ std::size_t titlelater(std::string_view text) {
 }
 
 diagnosis diagnose(const evidence& seen) {
-    if (const std::optional<explanation> found = explaindeparture(seen.input, seen.run.initial)) {
-        std::string note = explanationnote(*found);
+    diagnosis told;
+    if (std::optional<explanation> found = explaindeparture(seen.input, seen.run.initial)) {
         // The first line names the first differing byte; where that is the
         // layout's, the note says the numbers depart apart from it.
-        if (layoutdeparts(seen.input, found->departsoffset)) {
-            note = "apart from the layout, " + note;
-        }
-        return {explanationid(*found), std::move(note)};
+        told.layoutfirst = layoutdeparts(seen.input, found->departsoffset);
+        told.model = std::move(found);
+        return told;
     }
     for (std::size_t index = 0; index < rules.size(); ++index) {
         const rule& r = rules.at(index);
         if (const says said = r.tell(seen);
             said != says::nothing && (r.fix == nullptr || proven(seen, r.fix))) {
-            const mistake& m = registry.at(firstlayout + index);
-            return {std::string(m.id), std::string(said == says::note ? m.note : m.othernote)};
+            told.layout = &registry.at(firstlayout + index);
+            told.othernote = said == says::othernote;
+            return told;
         }
     }
-    return {};
+    return told;
 }
 
 }  // namespace sorttrace

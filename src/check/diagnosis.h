@@ -7,9 +7,11 @@
 #define SORTTRACE_DIAGNOSIS_H
 
 #include <cstddef>
-#include <string>
+#include <optional>
 #include <string_view>
 
+#include "catalogue.h"
+#include "mistakes.h"
 #include "observedrun.h"
 
 namespace sorttrace {
@@ -23,9 +25,16 @@ struct evidence {
     std::size_t offset = 0;
 };
 
+// What is proven of the cause, as data: the catalogue's model, or else a
+// layout rule's mistake and which of its two notes it says; neither when
+// nothing is proven. The words are made where it is shown.
 struct diagnosis {
-    std::string mistake;  // the mistake's stable name, or two joined by '+'; empty when none applies
-    std::string note;     // one line without a line end; empty when no rule applies
+    std::optional<explanation> model;
+    bool layoutfirst = false;         // with a model: the layout departs before its numbers do
+    const mistake* layout = nullptr;  // without a model: the layout rule's mistake
+    bool othernote = false;           // with a layout mistake: its othernote is the one said
+
+    [[nodiscard]] bool proven() const { return model.has_value() || layout != nullptr; }
 };
 
 // The catalogue's explanation where one model explains the input; else the

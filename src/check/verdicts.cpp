@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "checkwords.h"
 #include "text.h"
 
 namespace sorttrace {
@@ -84,17 +85,17 @@ std::string shownname(std::string_view name) {
 std::string verdictlines(std::string_view name, const checkresult& result) {
     std::string lines = shownname(name);
     lines += ": ";
+    const std::string note = checknote(result);
     if (result.outcome == verdict::same) {
-        return result.note.empty() ? lines.append("exact\n")
-                                   : lines.append("right; ").append(result.note) + "\n";
+        return note.empty() ? lines.append("exact\n") : lines.append("right; ").append(note) + "\n";
     }
-    lines += result.message;
-    if (!result.mistake.empty()) {
-        lines.append(" [").append(result.mistake).append("]");
+    lines += checkmessage(result);
+    if (const std::string mistake = checkmistake(result); !mistake.empty()) {
+        lines.append(" [").append(mistake).append("]");
     }
     lines += '\n';
-    if (!result.note.empty()) {
-        lines.append("  note: ").append(result.note).append("\n");
+    if (!note.empty()) {
+        lines.append("  note: ").append(note).append("\n");
     }
     return lines;
 }
@@ -126,11 +127,11 @@ std::string verdictjson(std::string_view name, const checkresult& result) {
         .append(", \"column\": ")
         .append(numberornull(result.column))
         .append(", \"message\": ")
-        .append(stringornull(result.message))
+        .append(stringornull(checkmessage(result)))
         .append(", \"note\": ")
-        .append(stringornull(result.note))
+        .append(stringornull(checknote(result)))
         .append(", \"mistake\": ")
-        .append(stringornull(result.mistake))
+        .append(stringornull(checkmistake(result)))
         .append("}\n");
     return json;
 }

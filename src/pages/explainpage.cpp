@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "checkwords.h"
 #include "console.h"
 #include "html.h"
 #include "inputtext.h"
@@ -175,12 +176,12 @@ std::string section(std::string_view input, std::string_view expected, std::size
 
 }  // namespace
 
-std::string explanation(std::string_view input, std::string_view expected, std::size_t offset,
-                        std::string_view message, std::string_view note, const place* field) {
+std::string explainsection(std::string_view input, std::string_view expected, std::size_t offset,
+                           std::string_view message, std::string_view note, const place* field) {
     return section(input, expected, offset, message, note, field, {});
 }
 
-std::string explanation(const checkresult& result) {
+std::string explainsection(const checkresult& result) {
     const lessonrow row = rowshowing(result.run, result.offset);
     // The link is the address that selects the step: the step mode moves
     // there, and without it the row's own id is the target.
@@ -191,8 +192,8 @@ std::string explanation(const checkresult& result) {
             escape("In the quick sort's run, step by step, the first difference falls in ") + link +
                 escape(", whose row is marked \u2717; the steps open there."));
     const place* field = result.offset < result.run.text.size() ? &result.where : nullptr;
-    return section(result.compared, result.run.text, result.offset, result.message, result.note, field,
-                   after);
+    return section(result.compared, result.run.text, result.offset, checkmessage(result), checknote(result),
+                   field, after);
 }
 
 }  // namespace sorttrace

@@ -29,13 +29,13 @@ inline constexpr std::size_t shownreach = 80;
 // difference). Otherwise it is the character at offset in each text, except
 // that where one text's line ends at offset and the other's goes on, the
 // rest of that other line is marked: what is there or missing.
-std::string explanation(std::string_view input, std::string_view expected, std::size_t offset,
-                        std::string_view message, std::string_view note, const place* field = nullptr);
+std::string explainsection(std::string_view input, std::string_view expected, std::size_t offset,
+                           std::string_view message, std::string_view note, const place* field = nullptr);
 
 // The section for a run that departs, as checkrun found it: marked by the
 // place of the run at the difference, and with a link to the step of the
 // lesson whose row shows that place (rowshowing).
-std::string explanation(const checkresult& result);
+std::string explainsection(const checkresult& result);
 
 }  // namespace sorttrace
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checkwords.h"
 #include "console.h"
 #include "explainpage.h"
 #include "html.h"
@@ -168,9 +169,9 @@ int checkeach(std::span<const char* const> paths, bool json) {
         std::string input;
         checkresult result;
         if (const char* why = readinput(path, input); why != nullptr) {
-            result.message =
-                std::string_view(path) == "-" ? "cannot read standard input: " : "cannot read the file: ";
-            result.message += why;
+            result.fault = notrunfault::unreadable;
+            result.standardinput = std::string_view(path) == "-";
+            result.reason = why;
         } else {
             result = checkrun(input);
         }
@@ -257,13 +258,14 @@ int main(int argc, char** argv) {
     }
 
     const checkresult result = checkrun(input);
-    if (result.outcome == verdict::same && !result.note.empty()) {
-        reportline("note: ", result.note);
+    const std::string note = checknote(result);
+    if (result.outcome == verdict::same && !note.empty()) {
+        reportline("note: ", note);
     }
     if (result.outcome != verdict::same) {
-        reportline(result.message);
-        if (!result.note.empty()) {
-            reportline("note: ", result.note);
+        reportline(checkmessage(result));
+        if (!note.empty()) {
+            reportline("note: ", note);
         }
         if (result.outcome == verdict::notarun || !explain) {
             return static_cast<int>(result.outcome);
@@ -276,7 +278,8 @@ int main(int argc, char** argv) {
     const std::string page =
         result.outcome == verdict::same
             ? htmlpage(result.run)
-            : htmlpage(result.run, explanation(result) + tag("h2", "", "The quick sort's run, step by step"),
+            : htmlpage(result.run,
+                       explainsection(result) + tag("h2", "", "The quick sort's run, step by step"),
                        rowshowing(result.run, result.offset).step);
     return writeout(page, static_cast<int>(result.outcome));
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "arrayinput.h"
+#include "checkwords.h"
 #include "driver.h"
 #include "explainpage.h"
 #include "html.h"
@@ -111,17 +112,17 @@ verdict webrun::check(std::string_view input) {
     switch (result.outcome) {
         case verdict::same:
             take(result.run);
-            copyinto(note_, result.note);
+            copyinto(note_, checknote(result));
             break;
         case verdict::departs:
             // The run expected for the trace's array, opening at the step that shows where it departs.
             take(result.run, rowshowing(result.run, result.offset).step);
-            copyinto(message_, result.message);
-            copyinto(note_, result.note);
-            copyinto(explanation_, sorttrace::explanation(result));
+            copyinto(message_, checkmessage(result));
+            copyinto(note_, checknote(result));
+            copyinto(explanation_, explainsection(result));
             break;
         case verdict::notarun:
-            refuse(result.message);
+            refuse(checkmessage(result));
             break;
     }
     return result.outcome;

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "checkwords.h"
 #include "console.h"
 #include "explainpage.h"
 #include "htmlpage.h"
@@ -87,27 +88,29 @@ void requireutf8withoutcontrols(std::string_view text) {
 
 void judge(std::string_view input) {
     const checkresult result = checkrun(input);
+    const std::string message = checkmessage(result);
+    const std::string note = checknote(result);
     switch (result.outcome) {
         case verdict::same:
-            require(result.message.empty());
+            require(message.empty());
             // Exact, or but for an open field holding the element just past its range.
-            require(result.note.empty() ? withoutcrbeforelf(input) == result.run.text
-                                        : result.note == openfieldnote &&
-                                              withoutcrbeforelf(input).size() == result.run.text.size());
+            require(note.empty()
+                        ? withoutcrbeforelf(input) == result.run.text
+                        : note == openfieldnote && withoutcrbeforelf(input).size() == result.run.text.size());
             require(result.line == 0 && result.column == 0);
             require(htmlpage(result.run).starts_with("<!DOCTYPE html>\n"));
             break;
         case verdict::departs:
-            requireoneline(result.message);
-            requireprintable(result.note);
-            require(result.message.starts_with("line "));
+            requireoneline(message);
+            requireprintable(note);
+            require(message.starts_with("line "));
             require(result.line > 0 && result.column > 0);
             require(withoutcrbeforelf(input) != result.run.text);
-            require(explanation(result).size() < std::size_t{16} * 1024);
+            require(explainsection(result).size() < std::size_t{16} * 1024);
             break;
         case verdict::notarun:
-            requireoneline(result.message);
-            require(result.note.empty());
+            requireoneline(message);
+            require(note.empty());
             break;
     }
 }
@@ -144,9 +147,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (changed[where] != to) {
         changed[where] = to;
         const checkresult result = checkrun(changed);
-        require(result.outcome != verdict::same || result.note == openfieldnote);
-        requireoneline(result.message);
-        requireprintable(result.note);
+        const std::string note = checknote(result);
+        require(result.outcome != verdict::same || note == openfieldnote);
+        requireoneline(checkmessage(result));
+        requireprintable(note);
     }
     return 0;
 }
