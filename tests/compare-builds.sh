@@ -55,14 +55,45 @@ if command -v timeout >/dev/null 2>&1; then
     limit=(timeout 60)
 fi
 
+# Two builds that write nothing, or the same wrong thing, would agree on
+# every case: the old build must first write each golden run as it is kept.
+golden=0
+while read -r name values; do
+    [[ -z $name || $name == \#* ]] && continue
+    golden=$((golden + 1))
+    # shellcheck disable=SC2086 # the values are 15 arguments
+    "${limit[@]}" "${build[old]}/sorttrace-replay" $values </dev/null >"$tmp/golden.out" 2>/dev/null
+    cmp -s -- "$tmp/golden.out" "tests/golden/$name.txt" ||
+        fail "${build[old]}/sorttrace-replay does not write tests/golden/$name.txt: not a build to compare against"
+    "${limit[@]}" "${build[old]}/sorttrace-view" --check "tests/golden/$name.txt" </dev/null >/dev/null 2>&1 ||
+        fail "${build[old]}/sorttrace-view does not pass tests/golden/$name.txt: not a build to compare against"
+done <tests/golden/runs.txt
+((golden > 0)) || fail "no runs in tests/golden/runs.txt"
+
 cases=0
 differing=0
 
-# Prints where two files first differ and the first lines of their diff,
-# each line cut short, since a page's lines can be long.
+# Prints where two files first differ, the bytes about that place in each,
+# and the first lines of their diff, each cut short: a page's lines can be
+# long, and the bytes show a difference past where a line is cut.
 excerpt() {
-    printf '    %s\n' "$(cmp -- "$1" "$2" 2>&1 | head -n 1)"
-    diff -a -u --label "$3 (old)" --label "$3 (new)" -- "$1" "$2" | sed -n '3,14p' | cut -c 1-160 |
+    local where offset side file snippet
+    where=$(cmp -- "$1" "$2" 2>&1 | head -n 1)
+    where=${where//"$1"/old}
+    where=${where//"$2"/new}
+    printf '    %s\n' "$where"
+    if [[ $where =~ (differ: (char|byte)|after byte)\ ([0-9]+) ]]; then
+        offset=${BASH_REMATCH[3]}
+        [[ ${BASH_REMATCH[1]} == "after byte" ]] && offset=$((offset + 1))
+        offset=$((offset > 30 ? offset - 30 : 1))
+        for side in old new; do
+            file=$([[ $side == old ]] && printf '%s' "$1" || printf '%s' "$2")
+            snippet=$(tail -c +"$offset" -- "$file" | head -c 60 | tr -d '\0' |
+                sed -z 's/\n/\\n/g; s/\r/\\r/g; s/\t/\\t/g')
+            printf '    %s from byte %d: [%s]\n' "$side" "$offset" "$snippet"
+        done
+    fi
+    diff -a -u --label "$3 (old)" --label "$3 (new)" -- "$1" "$2" | sed -n '3,12p' | cut -c 1-160 |
         sed 's/^/    /'
 }
 
@@ -71,20 +102,21 @@ excerpt() {
 # results. LABEL names the case when they differ.
 check() {
     local label=$1 input=$2 program=$3 side
+    local -A status
     shift 3
     cases=$((cases + 1))
     for side in old new; do
         "${limit[@]}" "${build[$side]}/$program" "$@" <"$input" >"$tmp/$side.out" 2>"$tmp/$side.err"
-        printf '%s\n' "$?" >"$tmp/$side.status"
+        status[$side]=$?
     done
-    if cmp -s -- "$tmp/old.out" "$tmp/new.out" && cmp -s -- "$tmp/old.err" "$tmp/new.err" &&
-        cmp -s -- "$tmp/old.status" "$tmp/new.status"; then
+    if [[ ${status[old]} == "${status[new]}" ]] && cmp -s -- "$tmp/old.out" "$tmp/new.out" &&
+        cmp -s -- "$tmp/old.err" "$tmp/new.err"; then
         return
     fi
     differing=$((differing + 1))
     printf 'differs: %s\n' "$label"
-    if ! cmp -s -- "$tmp/old.status" "$tmp/new.status"; then
-        printf '  exit status: old %s, new %s\n' "$(<"$tmp/old.status")" "$(<"$tmp/new.status")"
+    if [[ ${status[old]} != "${status[new]}" ]]; then
+        printf '  exit status: old %s, new %s\n' "${status[old]}" "${status[new]}"
     fi
     if ! cmp -s -- "$tmp/old.out" "$tmp/new.out"; then
         printf '  standard output:\n'
@@ -96,32 +128,41 @@ check() {
     fi
 }
 
-# The command line of a case as a shell would take it back.
-shown() {
-    local word text=""
+# Sets shown to the command line of a case as a shell would take it back.
+shown=""
+show() {
+    local word quoted
+    shown=""
     for word in "$@"; do
-        text+=" $(printf '%q' "$word")"
+        printf -v quoted '%q' "$word"
+        shown+=" $quoted"
     done
-    printf '%s' "${text# }"
+    shown=${shown# }
 }
 
 # view ARG... and viewfrom FILE ARG...: a case of sorttrace-view, standard
 # input empty or the file.
 view() {
-    check "$(shown sorttrace-view "$@")" /dev/null sorttrace-view "$@"
+    show sorttrace-view "$@"
+    check "$shown" /dev/null sorttrace-view "$@"
 }
 viewfrom() {
-    local input=$1
+    local input=$1 quoted
     shift
-    check "$(shown sorttrace-view "$@") < $(printf '%q' "$input")" "$input" sorttrace-view "$@"
+    show sorttrace-view "$@"
+    printf -v quoted '%q' "$input"
+    check "$shown < $quoted" "$input" sorttrace-view "$@"
 }
 replay() {
-    check "$(shown sorttrace-replay "$@")" /dev/null sorttrace-replay "$@"
+    show sorttrace-replay "$@"
+    check "$shown" /dev/null sorttrace-replay "$@"
 }
+# replayfrom FILE NAME ARG...: standard input read from FILE, shown as NAME.
 replayfrom() {
     local input=$1 name=$2
     shift 2
-    check "$(shown sorttrace-replay "$@") < $name" "$input" sorttrace-replay "$@"
+    show sorttrace-replay "$@"
+    check "$shown < $name" "$input" sorttrace-replay "$@"
 }
 
 # --- sorttrace-view ---------------------------------------------------------
@@ -176,7 +217,8 @@ view "$first" --check
 
 # The arrays: those of runs.txt (after the run's name), of seeds.txt (after
 # the seed), and line 2 of every golden run as it is written, spacing and
-# all. Each text is given once.
+# all. Each text is given once: as one argument, split into arguments at
+# blanks, after --, and as a line on standard input.
 arrays=()
 declare -A seen
 addarray() {
@@ -185,13 +227,14 @@ addarray() {
         arrays+=("$1")
     fi
 }
-while read -r first_word rest; do
-    [[ -z $first_word || $first_word == \#* ]] && continue
+while read -r name rest; do
+    [[ -z $name || $name == \#* ]] && continue
     addarray "$rest"
 done < <(cat tests/golden/runs.txt tests/golden/seeds.txt 2>/dev/null)
 [[ ${#arrays[@]} -gt 0 ]] || fail "no arrays in tests/golden/runs.txt"
 for file in "${viewfiles[@]}"; do
-    if [[ $file == tests/golden/* && $file == *.txt ]]; then
+    if [[ $file == tests/golden/*.txt && $file != tests/golden/runs.txt && $file != tests/golden/seeds.txt ]]; then
+        # A NUL byte cannot stand in an argument: it is left out.
         line=$(sed -n 2p -- "$file" | tr -d '\0')
         [[ -n $line ]] && addarray "$line"
     fi
@@ -205,7 +248,9 @@ for array in "${arrays[@]}"; do
     replay "${values[@]}"
     replay -- "${values[@]}"
     printf '%s\n' "$array" >"$tmp/array.$count"
-    replayfrom "$tmp/array.$count" "$(printf '%q' "$array")"
+    printf -v quoted '%q' "$array"
+    show sorttrace-replay
+    check "$shown <<< $quoted" "$tmp/array.$count" sorttrace-replay
 done
 
 # The replay corpus: each file whole on standard input, and as the fuzz
@@ -213,15 +258,17 @@ done
 # separated by NUL bytes (empty ones kept) and an even one standard input.
 mapfile -d '' corpus < <(find tests/fuzz/corpus/replay -type f -print0 2>/dev/null | LC_ALL=C sort -z)
 for file in "${corpus[@]}"; do
-    replayfrom "$file" "$(printf '%q' "$file")"
+    printf -v quoted '%q' "$file"
+    replayfrom "$file" "$quoted"
     firstbyte=$(head -c 1 -- "$file" | od -An -tu1 | tr -d ' \n')
     [[ -z $firstbyte ]] && continue
     if ((firstbyte % 2 == 1)); then
         mapfile -d '' pieces < <(tail -c +2 -- "$file"; printf '\0')
-        check "$(shown sorttrace-replay "${pieces[@]}") (from $file)" /dev/null sorttrace-replay "${pieces[@]}"
+        show sorttrace-replay "${pieces[@]}"
+        check "$shown (the arguments of $file)" /dev/null sorttrace-replay "${pieces[@]}"
     else
         tail -c +2 -- "$file" >"$tmp/corpus.input"
-        replayfrom "$tmp/corpus.input" "(the rest of $(printf '%q' "$file"))"
+        replayfrom "$tmp/corpus.input" "(the rest of $quoted)"
     fi
 done
 
