@@ -16,6 +16,7 @@
 #include "htmlpage.h"
 #include "marks.h"
 #include "pageassets.h"
+#include "pagestyle.h"
 #include "runcheck.h"
 
 namespace sorttrace {

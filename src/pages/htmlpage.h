@@ -1,6 +1,9 @@
 // The page that shows a run's array moving, pass by pass: one table, a row
 // per step of the lesson, marks as letters and symbols as well as colours,
-// with the page's own stylesheet and step script inside it.
+// with the page's own stylesheet and step script inside it. The lesson is
+// made once (lesson.h) and written by the renderers beside this file: the
+// stylesheet, the table, the templates, the answer key, and the shell with
+// its policy (pageshell.cpp).
 #ifndef SORTTRACE_HTMLPAGE_H
 #define SORTTRACE_HTMLPAGE_H
 
@@ -8,15 +11,18 @@
 #include <string>
 #include <string_view>
 
+#include "lesson.h"
 #include "observedrun.h"
 
 namespace sorttrace {
 
-// The page's whole stylesheet: the marks' colours in both schemes, then the rules.
-std::string pagestyle();
+// The lesson's part of the page: heading, introduction, legend, outline, the
+// table of steps, which the step script enhances, and the templates the
+// script takes.
+std::string lessoncontent(const lesson& taught, std::optional<int> departsat);
 
 // The page's content for <main>: heading, introduction, legend, outline and
-// the table of steps, which the step script enhances. For a checked trace
+// the table of steps and the answer key. For a checked trace
 // that departs, departsat is the step whose row shows where: that row is
 // marked, can be linked as #step=N, and the step mode opens there.
 std::string pagecontent(const observedrun& run, std::optional<int> departsat = std::nullopt);

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "console.h"
-#include "htmlpage.h"
+#include "pagestyle.h"
 
 const std::string_view sorttrace::programname = "sorttrace-style";
 

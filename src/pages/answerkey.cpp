@@ -1,0 +1,55 @@
+#include "answerkey.h"
+
+#include <string_view>
+
+#include "html.h"
+#include "lessonwords.h"
+
+namespace sorttrace {
+namespace {
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+std::string answer(std::string_view asked, const question& q) {
+    return tag("p", attribute("data-key", asked) + " " + attribute("data-answer", q.given), escape(q.answer));
+}
+
+}  // namespace
+
+std::string answerkey(const lesson& taught) {
+    std::string splits;
+    std::string passes;
+    std::string heading;
+    int prompt = 0;
+    for (const lessonstep& s : taught.steps) {
+        switch (s.row.kind) {
+            case rowkind::predict:
+                prompt = s.row.step;
+                heading = escape(s.name) + ": " + escape(s.predict->key);
+                passes.clear();
+                break;
+            case rowkind::pass:
+                passes += tag("li", attribute("data-step", number(s.row.step)),
+                              tag("p", "", escape(s.name)) + answer("left", s.pass->left) +
+                                  answer("right", s.pass->right) + answer("exchange", s.pass->exchange));
+                break;
+            case rowkind::result:
+                splits += tag("li", attribute("data-step", number(prompt)),
+                              tag("p", "", heading) + tag("ul", "", passes));
+                break;
+            case rowkind::initial:
+            case rowkind::sorted:
+                break;
+        }
+    }
+    // Line ends between its paragraphs are no part of its words.
+    std::erase(splits, '\n');
+    return tag("section",
+               attribute("class", "answerkey") + " " + attribute("aria-labelledby", "answerkey-title"),
+               tag("h2", attribute("id", "answerkey-title"), escape(answerkeytitle)) +
+                   tag("p", "", escape(answerkeyintro)) + tag("ol", "", splits));
+}
+
+}  // namespace sorttrace

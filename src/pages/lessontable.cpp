@@ -1,0 +1,213 @@
+#include "lessontable.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "html.h"
+#include "lessonwords.h"
+#include "marks.h"
+#include "pagestyle.h"
+#include "pagetemplates.h"
+
+namespace sorttrace {
+namespace {
+
+constexpr int columncount = 1 + elementarray::size + 1 + 2;
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+// A cell of three marks or more is "many": where the cells are narrow, its
+// symbols stand one to a line. A value's cell is drawn with a bar of its
+// height.
+std::string cell(std::optional<int> value, const markset& marks, bool past) {
+    std::string classes = past ? "cell pastend" : "cell";
+    if (value) {
+        classes.append(" ").append(heightclasses(*value, ""));
+    }
+    std::string symbols;
+    int count = 0;
+    for (const swatch& s : swatches) {
+        if (marks.has(s.kind)) {
+            classes.append(" ").append(s.name);
+            symbols.append(s.symbol);
+            ++count;
+        }
+    }
+    if (count >= 3) {
+        classes.append(" many");
+    }
+    // The page's largest part, written tight: the value as the cell's own
+    // text, no marks span where a cell has none, no line ends within.
+    std::string content = value ? number(*value) : past && marks.has(mark::left) ? "\u2014" : "";
+    if (!symbols.empty()) {
+        content += tag("span", attribute("class", "marks"), escape(symbols));
+    }
+    std::string html = tag("td", attribute("class", classes), content);
+    std::erase(html, '\n');
+    return html;
+}
+
+std::string_view kindname(rowkind kind) {
+    switch (kind) {
+        case rowkind::initial:
+            return "initial";
+        case rowkind::predict:
+            return "predict";
+        case rowkind::pass:
+            return "pass";
+        case rowkind::result:
+            return "result";
+        case rowkind::sorted:
+            break;
+    }
+    return "sorted";
+}
+
+// A pass one comparison at a time, for the step mode to walk: each item
+// names the outline's part that does it and the position it looks at.
+std::string substeplist(const passlesson& pass) {
+    std::string items;
+    for (const substepline& step : pass.substeps) {
+        items += tag("li",
+                     attribute("data-part", number(step.outlinepart)) + " " +
+                         attribute("data-at", number(step.position)),
+                     escape(step.sentence));
+    }
+    std::erase(items, '\n');
+    return tag("details", attribute("class", "substeps"),
+               tag("summary", "", escape(substepssummary)) + tag("ol", "", items));
+}
+
+// departs: the checked trace departs in this row's lines.
+std::string steprow(const lessonstep& s, bool departs) {
+    const lessonrow& r = s.row;
+    std::string cells = tag("th", attribute("scope", "row"), escape(s.header));
+    for (int position = elementarray::first; position <= elementarray::last; ++position) {
+        cells += cell(r.values[position].value(), r.marks[static_cast<std::size_t>(position)], false);
+    }
+    cells += cell(std::nullopt, r.marks[pastend], true);
+    cells += tag("td", attribute("class", "trace"), escape(s.numbers));
+    std::string say = tag("span", attribute("class", "sentence"), escape(s.sentence));
+    if (s.pass) {
+        say += substeplist(*s.pass) + exercisetemplate(*s.pass);
+    }
+    if (r.kind == rowkind::result) {
+        say += tag("span", attribute("class", "verdict"), "");  // the step mode's word on a prediction
+    }
+    if (departs) {
+        // Marked by a symbol and words as well as by its colour.
+        std::string marked = "<span aria-hidden=\"true\">\u2717 </span>";
+        marked += escape(departsnote);
+        say += tag("strong", attribute("class", "departsnote"), marked);
+    }
+    cells += tag("td", attribute("class", "say"), say);
+    std::string classes = "step " + std::string(kindname(r.kind));
+    if (r.split != nullptr) {
+        classes.append(" ").append(heightclasses(r.split->pivot, "p"));  // the pivot's line across its range
+    }
+    if (departs) {
+        classes.append(" departs");
+    }
+    std::string attributes = attribute("class", classes) + " " + attribute("data-step", number(r.step));
+    if (departs) {
+        // The same text as the address that selects the step: a link to it
+        // reaches the row with or without the step script.
+        attributes.append(" ").append(attribute("id", "step=" + number(r.step)));
+    }
+    if (!r.outline.empty()) {
+        attributes.append(" ").append(attribute("data-outline", r.outline));
+    }
+    return tag("tr", attributes, cells);
+}
+
+std::string predictrow(const lessonstep& s) {
+    const lessonrow& r = s.row;
+    const splitstep& split = *r.split;
+    const prediction& predict = *s.predict;
+    const std::string details =
+        tag("summary", "", escape(predict.question)) + tag("p", "", escape(predict.answer));
+    const std::string attributes =
+        attribute("class", "step predict") + " " + attribute("data-step", number(r.step)) + " " +
+        attribute("data-first", number(split.first)) + " " + attribute("data-last", number(split.last)) +
+        " " + attribute("data-pivot", number(split.pivot)) + " " +
+        attribute("data-land", number(split.splitIndex)) + " " + attribute("data-why", predict.reason) + " " +
+        attribute("data-outline", r.outline);
+    // On paper the prompt is a blank to fill; its answer is in the answer key.
+    const std::string blank = tag("p", attribute("class", "blank"), escape(predict.blank));
+    return tag("tr", attributes,
+               tag("td", attribute("colspan", number(columncount)), tag("details", "", details) + blank));
+}
+
+std::string headingrow(const lessonstep& prompt) {
+    return tag("tr", attribute("class", "heading") + " " + attribute("data-step", number(prompt.row.step)),
+               tag("th", attribute("scope", "rowgroup") + " " + attribute("colspan", number(columncount)),
+                   escape(prompt.splitheading)));
+}
+
+}  // namespace
+
+std::string lessontable(const lesson& taught, std::optional<int> departsat) {
+    std::string columns = tag("th", attribute("scope", "col"), "step");
+    for (int position = elementarray::first; position <= elementarray::last; ++position) {
+        columns += tag("th", attribute("scope", "col"), number(position));
+    }
+    columns += tag("th", attribute("scope", "col") + " " + attribute("class", "pastend"), "16");
+    columns += tag("th", attribute("scope", "col"), escape(tracecolumn));
+    columns += tag("th", attribute("scope", "col"), "what happens");
+
+    std::string rows = tag("caption", "", escape(tablecaption));
+    rows += tag("thead", "", tag("tr", "", columns));
+    // The initial and the sorted array stand alone; each split's rows, from
+    // its heading to its result, make one group.
+    std::string group;
+    for (const lessonstep& s : taught.steps) {
+        const bool departs = s.row.step == departsat;
+        switch (s.row.kind) {
+            case rowkind::initial:
+            case rowkind::sorted:
+                rows += tag("tbody", "", steprow(s, departs));
+                break;
+            case rowkind::predict:
+                group = headingrow(s) + predictrow(s);
+                break;
+            case rowkind::pass:
+                group += steprow(s, departs);
+                break;
+            case rowkind::result:
+                rows += tag("tbody", attribute("class", "split"), group + steprow(s, departs));
+                break;
+        }
+    }
+    std::string attributes = attribute("class", "run");
+    if (departsat) {
+        // The step mode opens at this step when the address names none.
+        attributes.append(" ").append(attribute("data-open-step", number(*departsat)));
+    }
+    return tag("div", attribute("class", "tablebox"), tag("table", attributes, rows));
+}
+
+std::string legend() {
+    std::string items;
+    for (const swatch& s : swatches) {
+        items += tag("li", "",
+                     tag("span", attribute("class", "cell " + std::string(s.name)), escape(s.symbol)) +
+                         tag("span", "", escape(s.meaning)));
+    }
+    items += tag("li", "",
+                 tag("span", attribute("class", "cell pastend"), escape("16")) +
+                     tag("span", "", escape(pastendmeaning)));
+    return tag("ul", attribute("class", "legend"), items);
+}
+
+std::string outline() {
+    std::string items;
+    for (std::size_t index = 0; index < outlineparts.size(); ++index) {
+        items += tag("li", attribute("data-part", number(static_cast<int>(index + 1))),
+                     escape(outlineparts[index]));
+    }
+    return tag("ol", attribute("class", "outline") + " " + attribute("aria-label", outlinelabel), items);
+}
+
+}  // namespace sorttrace

@@ -1,0 +1,77 @@
+#include "pagetemplates.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "html.h"
+#include "lessonwords.h"
+#include "marks.h"
+#include "mistakes.h"
+
+namespace sorttrace {
+namespace {
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+std::string asking(std::string_view asked, const question& q) {
+    std::string content = tag("p", attribute("data-ask", asked), escape(q.asked));
+    for (const mistakenline& wrong : q.mistaken) {
+        content += tag("p",
+                       attribute("data-for", asked) + " " + attribute("data-answer", number(wrong.answer)) +
+                           " " + attribute("data-kind", wrong.kind),
+                       escape(wrong.words));
+    }
+    return content;
+}
+
+// The kinds the exercise groups wrong answers by: their names, and the rule
+// that a wrong answer's own words end with.
+std::string mistakekinds() {
+    std::string kinds;
+    for (const mistake* kind : answerkinds) {
+        kinds += tag("p", attribute("data-kind", kind->id) + " " + attribute("data-rule", kind->rule),
+                     escape(kind->name));
+    }
+    return kinds;
+}
+
+// Kept at hand in the step controls, which stand at the foot of the window:
+// a key to the marks, folded, each symbol on its colour with its words, and
+// the outline's parts by number, for where the outline cannot stand beside
+// the table. The stylesheet lights the numbers of the parts the step mode
+// marks in the outline; a screen reader has the outline itself.
+std::string keptathand() {
+    std::string marks;
+    for (const swatch& s : swatches) {
+        marks += tag("li", "",
+                     tag("span", attribute("class", "cell " + std::string(s.name)), escape(s.symbol)) +
+                         escape(s.word));
+    }
+    std::string parts = "outline";
+    for (std::size_t index = 1; index <= outlineparts.size(); ++index) {
+        parts += tag("span", "", number(static_cast<int>(index)));
+    }
+    return tag("details", attribute("class", "markkey"), tag("summary", "", "marks") + tag("ul", "", marks)) +
+           tag("p", attribute("class", "parts") + " aria-hidden=\"true\"", parts);
+}
+static_assert(outlineparts.size() == 9, "page.css lights the numbers of the outline's parts 1 to 9");
+
+}  // namespace
+
+std::string exercisetemplate(const passlesson& pass) {
+    std::string content =
+        asking("left", pass.left) + asking("right", pass.right) + asking("exchange", pass.exchange);
+    std::erase(content, '\n');
+    return tag("template", attribute("class", "exercise"), content);
+}
+
+std::string controltemplates() {
+    // Words for the step mode's controls, which the script makes: inert until then.
+    return tag("template", attribute("class", "stepwords"),
+               tag("p", attribute("class", "keys"), escape(stepkeys)) + keptathand()) +
+           tag("template", attribute("class", "mistakekinds"), mistakekinds());
+}
+
+}  // namespace sorttrace

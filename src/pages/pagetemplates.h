@@ -1,0 +1,23 @@
+// The page's templates: parts inert until the step script takes them, each
+// written from the lesson. A pass's exercise (its questions and the words on
+// each mistaken answer), and the words of the step controls and of the kinds
+// the exercise groups wrong answers by.
+#ifndef SORTTRACE_PAGETEMPLATES_H
+#define SORTTRACE_PAGETEMPLATES_H
+
+#include <string>
+
+#include "lesson.h"
+
+namespace sorttrace {
+
+// The exercise on a pass: the questions, and the mistake behind each wrong
+// answer that one gives. The right answers are the answer key's.
+std::string exercisetemplate(const passlesson& pass);
+
+// The step controls' words, and the kinds of mistaken answers with their rules.
+std::string controltemplates();
+
+}  // namespace sorttrace
+
+#endif

@@ -1,0 +1,82 @@
+// The lesson of one run, made once: every row with its words, each pass's
+// sub-steps and exercise (questions, right answers, and the words on each
+// wrong answer a mistake gives), each split's prediction, and the answer
+// key's entries. The page's renderers only write it out as HTML.
+#ifndef SORTTRACE_LESSON_H
+#define SORTTRACE_LESSON_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exercisekey.h"
+#include "lessonrows.h"
+#include "observedrun.h"
+
+namespace sorttrace {
+
+// A pass's comparison, worded: the outline's part that does it and the
+// position it looks at.
+struct substepline {
+    int outlinepart = 0;
+    int position = 0;
+    std::string sentence;
+};
+
+// A wrong answer that one mistake gives, and what the learner did, worded
+// in the pass's numbers.
+struct mistakenline {
+    int answer = 0;
+    std::string_view kind;  // the mistake's id in the registry
+    std::string words;
+};
+
+// A question of a pass's exercise: its words, the right answer as the page
+// keys it ("4", "none", "yes") with its words, and the mistaken answers.
+struct question {
+    std::string asked;
+    std::string given;
+    std::string answer;
+    std::vector<mistakenline> mistaken;
+};
+
+struct passlesson {
+    std::vector<substepline> substeps;
+    passexercise key;
+    question left;
+    question right;
+    question exchange;
+};
+
+// A split's prediction prompt: its question and answer, why the pivot lands
+// there, the answer key's line and the blank of the printed sheet.
+struct prediction {
+    std::string question;
+    std::string answer;
+    std::string reason;
+    std::string key;
+    std::string blank;
+};
+
+struct lessonstep {
+    lessonrow row;
+    std::string header;                 // the row's header cell
+    std::string name;                   // the step named on its own, as a link says it
+    std::string numbers;                // the trace's numbers of the row
+    std::string sentence;               // what happens at the step
+    std::optional<passlesson> pass;     // for a pass row
+    std::optional<prediction> predict;  // for a prediction prompt
+    std::string splitheading;           // for a prediction prompt: the split's heading
+};
+
+struct lesson {
+    std::string title;
+    std::vector<lessonstep> steps;  // in step order
+};
+
+// The lesson of the run; it points into run, which must outlive it.
+lesson makelesson(const observedrun& run);
+
+}  // namespace sorttrace
+
+#endif
