@@ -3,8 +3,9 @@
 #include "text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <cstdio>
+#include <cstddef>
 #include <span>
 #include <system_error>
 
@@ -13,29 +14,45 @@ namespace {
 
 constexpr std::string_view blanks = " \t\r\n\v\f";
 
-// Appends to the line of length bytes in buffer the code points of the
-// characters beyond ASCII in shown, as " (U+FF11, U+0661)", or nothing when
-// it has none. Returns the line's new length; what does not fit is left out.
-std::size_t appendcodepoints(std::string_view shown, std::span<char> buffer, std::size_t length) {
-    // Each part is cut where the line would leave no room for its final NUL.
-    const auto append = [&](std::string_view part) {
-        const std::size_t room = buffer.size() - 1 - std::min(length, buffer.size() - 1);
-        const std::size_t taken = std::min(part.size(), room);
-        std::copy_n(part.begin(), taken, buffer.begin() + static_cast<std::ptrdiff_t>(length));
-        length += taken;
-    };
+// A line made in a buffer of the caller's, cut where it would leave no room
+// for a final NUL, as a C string of that size would be.
+class linewriter {
+public:
+    explicit linewriter(std::span<char> buffer) : buffer_(buffer) {}
+
+    linewriter& operator<<(std::string_view part) {
+        const std::size_t taken = std::min(part.size(), room());
+        std::copy_n(part.begin(), taken, buffer_.begin() + static_cast<std::ptrdiff_t>(length_));
+        length_ += taken;
+        return *this;
+    }
+    linewriter& operator<<(int number) {
+        std::array<char, 16> digits{};  // room for any int
+        const auto [end, status] = std::to_chars(digits.begin(), digits.end(), number);
+        const auto length = status == std::errc() ? static_cast<std::size_t>(end - digits.begin()) : 0;
+        return *this << std::string_view(digits.data(), std::min(length, digits.size()));
+    }
+    [[nodiscard]] std::size_t room() const { return buffer_.size() - 1 - length_; }
+    [[nodiscard]] std::string_view text() const { return {buffer_.data(), length_}; }
+
+private:
+    std::span<char> buffer_;
+    std::size_t length_ = 0;
+};
+
+// Appends the code points of the characters beyond ASCII in shown, as
+// " (U+FF11, U+0661)", or nothing when it has none; what does not fit is left out.
+void appendcodepoints(std::string_view shown, linewriter& line) {
     bool listed = false;
     eachcharacter(shown, [&](const character& c) {
-        if (c.code >= 0x80 && c.utf8 && length + 1 < buffer.size()) {
-            append(listed ? ", U+" : " (U+");
-            append(codepointdigits(c.code).view());
+        if (c.code >= 0x80 && c.utf8 && line.room() > 0) {
+            line << (listed ? ", U+" : " (U+") << codepointdigits(c.code).view();
             listed = true;
         }
     });
-    if (listed && length + 1 < buffer.size()) {
-        buffer[length++] = ')';
+    if (listed) {
+        line << ")";
     }
-    return length;
 }
 
 // The English ordinal ending of number: "st" for 1st and 21st, "th" for 11th.
@@ -99,26 +116,25 @@ bool arrayinput::complete(elementarray& a) const {
 std::string_view arrayinput::fault(faultbuffer& buffer) const {
     std::array<char, 23> text{};  // a longer value's first 20 bytes and "..."
     const std::string_view value = visibletext(faulty_, text);
-    const int shown = static_cast<int>(value.size());
-    int written = 0;
+    linewriter line(buffer);
     switch (problem_) {
         case problem::notwhole:
-            written = std::snprintf(buffer.data(), buffer.size(), "value %d is not a whole number: \"%.*s\"",
-                                    where_, shown, value.data());
+            line << "value " << where_ << " is not a whole number: \"" << value << "\"";
+            appendcodepoints(value, line);
             break;
         case problem::outofrange:
-            written = std::snprintf(buffer.data(), buffer.size(),
-                                    "the %d%s value, %.*s, is not a whole number from 1 to 250", where_,
-                                    ordinalending(where_), shown, value.data());
+            line << "the " << where_ << ordinalending(where_) << " value, " << value
+                 << ", is not a whole number from 1 to 250";
             break;
         case problem::none:
-            written = count_ == 0
-                          ? std::snprintf(buffer.data(), buffer.size(), "no values given: expected 15")
-                          : std::snprintf(buffer.data(), buffer.size(), "expected 15 values, got %d", count_);
+            if (count_ == 0) {
+                line << "no values given: expected 15";
+            } else {
+                line << "expected 15 values, got " << count_;
+            }
             break;
     }
-    const auto length = static_cast<std::size_t>(std::clamp(written, 0, static_cast<int>(buffer.size()) - 1));
-    return {buffer.data(), problem_ == problem::notwhole ? appendcodepoints(value, buffer, length) : length};
+    return line.text();
 }
 
 }  // namespace sorttrace
