@@ -359,18 +359,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 2 is not an array line: it has 70 characters, where 15 fields of 5 make 75", "", ""},
         program{"unlisted/fourteen-values.repeats", verdict::notarun,
                 "line 2 is not an array line: it has 70 characters, where 15 fields of 5 make 75", "", ""},
-        program{"unlisted/headings-once-per-split.inside", verdict::departs,
-                "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
-                "output from split\", found \"          6        200         12         77 ...\"",
-                "", ""},
-        program{"unlisted/headings-once-per-split.leaves", verdict::departs,
-                "line 12, column 2: the first heading of pass 2 of split of 1..14 should be \" diagnostic "
-                "output from split\", found \"         11        205         13        143 ...\"",
-                "", ""},
-        program{"unlisted/headings-once-per-split.repeats", verdict::departs,
-                "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
-                "output from split\", found \"          4        120         14        210 ...\"",
-                "", ""},
+        program{
+            "unlisted/headings-once-per-split.inside", verdict::departs,
+            "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
+            "output from split\", found \"          6        200         12         77 ...\"",
+            "headings-once-per-split",
+            "the input writes the two pass headings once a split, before its first pass, and the numbers of "
+            "its other passes follow without them: every pass writes the two headings before its numbers"},
+        program{
+            "unlisted/headings-once-per-split.leaves", verdict::departs,
+            "line 12, column 2: the first heading of pass 2 of split of 1..14 should be \" diagnostic "
+            "output from split\", found \"         11        205         13        143 ...\"",
+            "headings-once-per-split",
+            "the input writes the two pass headings once a split, before its first pass, and the numbers of "
+            "its other passes follow without them: every pass writes the two headings before its numbers"},
+        program{
+            "unlisted/headings-once-per-split.repeats", verdict::departs,
+            "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
+            "output from split\", found \"          4        120         14        210 ...\"",
+            "headings-once-per-split",
+            "the input writes the two pass headings once a split, before its first pass, and the numbers of "
+            "its other passes follow without them: every pass writes the two headings before its numbers"},
         program{"unlisted/last-pass-not-written.inside", verdict::departs,
                 "line 12, column 1: the first heading of pass 4 of split of 1..15 should be \" diagnostic "
                 "output from split\", found an empty line",
@@ -403,15 +412,24 @@ INSTANTIATE_TEST_SUITE_P(
         program{"unlisted/pass-line-only-when-exchanging.inside", verdict::departs,
                 "line 12, column 1: the first heading of pass 4 of split of 1..15 should be \" diagnostic "
                 "output from split\", found an empty line",
-                "", ""},
+                "last-pass-unwritten",
+                "in the split of 1..15 the input writes no line for pass 4, where the scans cross (its line "
+                "would read left 10, right 9): every pass writes its numbers, the last one too, before the "
+                "pivot's exchange"},
         program{"unlisted/pass-line-only-when-exchanging.leaves", verdict::departs,
                 "line 3, column 1: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
                 "output from split\", found an empty line",
-                "", ""},
+                "last-pass-unwritten",
+                "in the split of 1..15 the input writes no line for pass 1, where the scans cross (its line "
+                "would read left 16, right 15): every pass writes its numbers, the last one too, before the "
+                "pivot's exchange"},
         program{"unlisted/pass-line-only-when-exchanging.repeats", verdict::departs,
                 "line 15, column 1: the first heading of pass 5 of split of 1..15 should be \" diagnostic "
                 "output from split\", found an empty line",
-                "", ""},
+                "last-pass-unwritten",
+                "in the split of 1..15 the input writes no line for pass 5, where the scans cross (its line "
+                "would read left 9, right 8): every pass writes its numbers, the last one too, before the "
+                "pivot's exchange"},
         program{"unlisted/past-range-shows-element.inside", verdict::same, "", "",
                 "a(left) past the range holds the element just past it, a choice the description leaves "
                 "open"},
@@ -427,15 +445,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "in pass 1 of the split of 9..15 left has run past the array to position 16 and the input "
                 "writes a number for a(left), which the program read from memory outside the array: write "
                 "0 there, as the run does, without reading a(left)"},
-        program{"unlisted/pivot-middle-moved.inside", verdict::departs,
-                "line 5, column 54: the a(a'first) field of pass 1 of split of 1..15 should be 90, found 33",
-                "", ""},
-        program{"unlisted/pivot-middle-moved.leaves", verdict::departs,
-                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 4", "",
-                ""},
-        program{"unlisted/pivot-middle-moved.repeats", verdict::departs,
-                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 3, found 16", "",
-                ""},
+        program{
+            "unlisted/pivot-middle-moved.inside", verdict::departs,
+            "line 5, column 54: the a(a'first) field of pass 1 of split of 1..15 should be 90, found 33",
+            "pivot-middle",
+            "in the split of 1..15 the input takes its pivot, 33, from the middle of the range, position 8, "
+            "and moves it to the front: the pivot is the range's first element, 90"},
+        program{
+            "unlisted/pivot-middle-moved.leaves", verdict::departs,
+            "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 4",
+            "pivot-middle",
+            "in the split of 1..15 the input takes its pivot, 120, from the middle of the range, position 8, "
+            "and moves it to the front: the pivot is the range's first element, 240"},
+        program{
+            "unlisted/pivot-middle-moved.repeats", verdict::departs,
+            "line 5, column 10: the left field of pass 1 of split of 1..15 should be 3, found 16",
+            "pivot-middle",
+            "in the split of 1..15 the input takes its pivot, 250, from the middle of the range, position 8, "
+            "and moves it to the front: the pivot is the range's first element, 120"},
         program{"unlisted/pivot-middle.inside", verdict::departs,
                 "line 5, column 54: the a(a'first) field of pass 1 of split of 1..15 should be 90, found 33",
                 "", ""},
@@ -451,18 +478,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 53, column 11: the left field of pass 1 of split of 3..4 should be 4, found 9", "", ""},
         program{"unlisted/ranges-of-two-left-alone.repeats", verdict::departs,
                 "line 35, column 11: the left field of pass 1 of split of 1..2 should be 3, found 6", "", ""},
-        program{"unlisted/result-after-recursion.inside", verdict::departs,
-                "line 15, column 1: the empty line before the result of split of 1..15 should be here, "
-                "found \" diagnostic output from split\"",
-                "", ""},
-        program{"unlisted/result-after-recursion.leaves", verdict::departs,
-                "line 6, column 1: the empty line before the result of split of 1..15 should be here, "
-                "found \" diagnostic output from split\"",
-                "", ""},
-        program{"unlisted/result-after-recursion.repeats", verdict::departs,
-                "line 18, column 1: the empty line before the result of split of 1..15 should be here, "
-                "found \" diagnostic output from split\"",
-                "", ""},
+        program{
+            "unlisted/result-after-recursion.inside", verdict::departs,
+            "line 15, column 1: the empty line before the result of split of 1..15 should be here, "
+            "found \" diagnostic output from split\"",
+            "result-after-parts",
+            "the input writes the result of the split of 1..15, splitIndex 9, only after sorting its parts: "
+            "a partition result is written as soon as its split ends, before its parts are split"},
+        program{
+            "unlisted/result-after-recursion.leaves", verdict::departs,
+            "line 6, column 1: the empty line before the result of split of 1..15 should be here, "
+            "found \" diagnostic output from split\"",
+            "result-after-parts",
+            "the input writes the result of the split of 1..15, splitIndex 15, only after sorting its parts: "
+            "a partition result is written as soon as its split ends, before its parts are split"},
+        program{
+            "unlisted/result-after-recursion.repeats", verdict::departs,
+            "line 18, column 1: the empty line before the result of split of 1..15 should be here, "
+            "found \" diagnostic output from split\"",
+            "result-after-parts",
+            "the input writes the result of the split of 1..15, splitIndex 8, only after sorting its parts: "
+            "a partition result is written as soon as its split ends, before its parts are split"},
         program{"unlisted/right-starts-before-last.inside", verdict::departs,
                 "line 5, column 33: the right field of pass 1 of split of 1..15 should be 15, found 14", "",
                 ""},

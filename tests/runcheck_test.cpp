@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -556,6 +557,31 @@ std::string tracebeforetitle(const std::string& run) {
     return run.substr(head.size(), sorted - head.size()) + head + run.substr(sorted);
 }
 
+// The two pass headings written once a split: left out before every pass
+// whose numbers follow another pass's.
+std::string headingsoncepersplit(const std::string& run) {
+    const std::string headings =
+        " diagnostic output from split\n left   a(left)   right   a(right) a(a'first)\n";
+    std::string once = run;
+    for (std::size_t at = once.find(headings); at != std::string::npos; at = once.find(headings, at + 1)) {
+        // The line before: a pass's five numbers, or the array line or a result's.
+        const std::size_t linestart = once.rfind('\n', at - 2) + 1;
+        std::istringstream numbers(once.substr(linestart, at - linestart));
+        int count = 0;
+        for (int value = 0; numbers >> value;) {
+            ++count;
+        }
+        if (count == 5 && once.substr(linestart, at - linestart).find("diagnostic") == std::string::npos) {
+            once.erase(at, headings.size());
+        }
+    }
+    return once;
+}
+
+const std::string headingsoncenote =
+    "the input writes the two pass headings once a split, before its first pass, and the numbers of its "
+    "other passes follow without them: every pass writes the two headings before its numbers";
+
 const std::string crnote =
     "this line ends in a carriage return alone (CR): the run's lines end in a line feed (LF), or CR LF";
 const std::string unendednote =
@@ -591,6 +617,28 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const std::string& run) { return arraylineunended(pass1changed(run)); },
                   "line 2, column 76: the line end of the initial array line should be here, found \" "
                   "diagnostic output from split\"",
+                  "", none},
+        ruleproof{"HeadingsOncePerSplit", headingsoncepersplit,
+                  "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
+                  "output from split\", found \"         15        250         14          2 ...\"",
+                  "headings-once-per-split", headingsoncenote},
+        // One heading of one pass left out is not the headings written once.
+        ruleproof{"OneHeadingOfAPassLeftOut",
+                  [](const std::string& run) {
+                      return replaced(run, "         45        200\n diagnostic output from split\n",
+                                      "         45        200\n");
+                  },
+                  "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
+                  "output from split\", found \" left   a(left)   right   a(right) a(a'first)\"",
+                  "", none},
+        ruleproof{"HeadingsOncePerSplitAndANumber",
+                  [](const std::string& run) {
+                      return headingsoncepersplit(replaced(run,
+                                                           "         15        250         14          2",
+                                                           "         15        250         14          3"));
+                  },
+                  "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
+                  "output from split\", found \"         15        250         14          3 ...\"",
                   "", none},
         ruleproof{"CarriageReturnsAlone", [](const std::string& run) { return withlineends(run, "\r"); },
                   "line 1, column 21: the title line should end here, found a carriage return",

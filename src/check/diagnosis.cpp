@@ -233,6 +233,49 @@ std::string respaced(const evidence& seen, std::size_t enough) {
     return relaid(seen, enough, samewords);
 }
 
+// Whether a line holds a pass's five numbers and nothing else.
+bool ispassnumbers(std::string_view line) {
+    std::size_t i = 0;
+    for (int count = 0; count < 5; ++count) {
+        const std::string_view word = nextword(line, i);
+        if (word.empty() || word.find_first_not_of("0123456789") != std::string_view::npos) {
+            return false;
+        }
+    }
+    return nextword(line, i).empty();
+}
+
+// The run starts a pass's headings where the input goes on with its numbers.
+says headingsoncepersplit(const evidence& seen) {
+    // The two agree up to the difference, so their lines start together.
+    const std::size_t linestart = startoflineholding(seen.input, seen.offset);
+    if (!inside(seen) || placeat(seen.run, linestart).line != part::passheading ||
+        !ispassnumbers(restofline(seen.input, linestart))) {
+        return says::nothing;
+    }
+    return says::note;
+}
+
+// The two headings put before every pass's numbers that follow another's.
+std::string headingsbeforeeverypass(const evidence& seen, std::size_t enough) {
+    changedtext fixed(enough);
+    bool afterpass = false;
+    eachline(seen.input, [&](std::string_view line, bool hasend) {
+        const bool numbers = ispassnumbers(line);
+        if (numbers && afterpass) {
+            fixed += tracewords::splitheading;
+            fixed += "\n";
+            fixed += tracewords::passcolumns;
+            fixed += "\n";
+        }
+        afterpass = numbers;
+        fixed += line;
+        fixed += hasend ? "\n" : "";
+        return !fixed.full();
+    });
+    return std::move(fixed).take();
+}
+
 says resultlineended(const evidence& seen) {
     const std::string_view expected = seen.run.text;
     const std::size_t start = startoflineholding(expected, seen.offset);
@@ -403,6 +446,7 @@ constexpr std::array rules{
     rule{"carriage-returns", carriagereturns, linefeedsonly},
     rule{"tabs", tabs, respaced},
     rule{"headings-left-out", headingsleftout, nullptr},
+    rule{"headings-once-per-split", headingsoncepersplit, headingsbeforeeverypass},
     rule{"result-line-ended", resultlineended, resultlinesopen},
     rule{"blank-line-added", blanklineadded, onlyblanklinesbeforeresults},
     rule{"blank-line-missing", blanklinemissing, blanklinesbeforeresults},

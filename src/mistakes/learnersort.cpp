@@ -188,6 +188,13 @@ private:
         first_ = first;
         last_ = last;
         pass_ = 0;
+        if (on(slip::pivotmiddle)) {
+            const int middle = (first + last) / 2;
+            if (a_.at(middle) != a_.at(first)) {
+                tell(slip::pivotmiddle, middle, a_.at(middle), a_.at(first));
+            }
+            a_.exchange(first, middle);
+        }
         const int pivotat = on(slip::pivotlast) ? last : first;
         pivot_ = a_.at(pivotat);
         tell(slip::pivotlast, last, a_.at(last), a_.at(first));
@@ -207,7 +214,9 @@ private:
                 tell(slip::passlinebeforeleftscan, left, 0, leftstop);
             }
             left = leftstop;
-            if (!on(slip::passlinebeforeleftscan) && !on(slip::passlineafterrightscan)) {
+            const int passright = right;
+            if (!on(slip::passlinebeforeleftscan) && !on(slip::passlineafterrightscan) &&
+                !on(slip::lastpassunwritten)) {
                 passline(left, right);
             }
             const int rightstop = scanright(a_, left, right, pivot_, mistakes_, told);
@@ -217,6 +226,14 @@ private:
             right = rightstop;
             if (on(slip::passlineafterrightscan) && !on(slip::passlinebeforeleftscan)) {
                 passline(left, right);
+            }
+            if (on(slip::lastpassunwritten)) {
+                // Written, as the run writes it, only when the pass goes on to exchange.
+                if (left <= right) {
+                    passline(left, passright);
+                } else {
+                    tell(slip::lastpassunwritten, left, 0, passright);
+                }
             }
             if (out_.cut) {
                 return {};
@@ -291,12 +308,8 @@ private:
             return;
         }
         const int splitIndex = result.splitIndex;
-        add({tracetoken::kind::result, 0, false, 0});
-        position(splitIndex);
-        if (result.known) {
-            number(result.value);
-        } else {
-            unknown();
+        if (!on(slip::resultafterparts)) {
+            writeresult(result);
         }
         if (!result.goeson) {
             out_.cut = true;  // the array now holds what cannot be known
@@ -310,6 +323,10 @@ private:
         const int leftlast = leftkeeps ? splitIndex : splitIndex - 1;
         const int rightfirst = rightkeeps ? splitIndex : splitIndex + 1;
         const bool bothsplit = leftlast - first >= shortestsplit() && last - rightfirst >= shortestsplit();
+        if (on(slip::resultafterparts) &&
+            (leftlast - first >= shortestsplit() || last - rightfirst >= shortestsplit())) {
+            tell(slip::resultafterparts, splitIndex, result.value);
+        }
         if (on(slip::rightpartfirst)) {
             if (bothsplit) {
                 first_ = first;
@@ -327,6 +344,24 @@ private:
         } else {
             quicksort(first, leftlast, leftkeeps ? &leftkept : nullptr);
             quicksort(rightfirst, last, rightkeeps ? &rightkept : nullptr);
+        }
+        if (on(slip::resultafterparts)) {
+            // a(splitIndex) read now, after its parts are sorted.
+            splitresult after = result;
+            if (after.known) {
+                after.value = a_.at(splitIndex);
+            }
+            writeresult(after);
+        }
+    }
+
+    void writeresult(const splitresult& result) {
+        add({tracetoken::kind::result, 0, false, 0});
+        position(result.splitIndex);
+        if (result.known) {
+            number(result.value);
+        } else {
+            unknown();
         }
     }
 
@@ -427,8 +462,10 @@ std::string tracetext(const std::vector<tracetoken>& tokens) {
                 field(text, token.value,
                       line == tracetoken::kind::number ? tracewords::arrayfieldwidth : defaultwidth);
                 ++numbers;
+                // A pass's line holds five numbers, also where a pass's numbers
+                // follow another's without headings.
                 if ((line == tracetoken::kind::number && numbers == elementarray::size) ||
-                    (line == tracetoken::kind::pass && numbers == 5)) {
+                    (line == tracetoken::kind::pass && numbers % 5 == 0)) {
                     text += '\n';
                 }
                 break;

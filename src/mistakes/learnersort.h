@@ -42,8 +42,11 @@ enum class slip : std::uint8_t {
     finalexchangewithleft,    // the pivot is exchanged with a(left), splitIndex is left
     splitsonepositionranges,  // a range of one position is split too
     elementssigned8,          // the elements held in a signed 8-bit type: 200 is -56
+    lastpassunwritten,        // a pass is written only when it exchanges: the last, where the scans cross, is not
+    resultafterparts,         // a partition result is written after its parts are sorted
+    pivotmiddle,              // the range's middle element exchanged to the front as the pivot
 };
-inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::elementssigned8) + 1;
+inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::pivotmiddle) + 1;
 
 using slipset = std::bitset<slipcount>;
 

@@ -211,6 +211,21 @@ inline constexpr std::array registry{
         "the elements are held in a type that holds 1 to 250, such as int",
         "{other} is {value} in a signed 8-bit element: the input's elements are held in a type such as "
         "char or int8_t, which holds -128 to 127, and they compare as those numbers; hold them in int"),
+    sortmistake("last-pass-unwritten", slip::lastpassunwritten, "the last pass of a split not written",
+                "every pass writes its numbers, the last one too, where the scans cross",
+                "in the {split} the input writes no line for pass {pass}, where the scans cross (its line "
+                "would read left {position}, right {other}): every pass writes its numbers, the last one "
+                "too, before the pivot's exchange"),
+    sortmistake("result-after-parts", slip::resultafterparts,
+                "a partition result written after its parts are sorted",
+                "a partition result is written as soon as its split ends, before its parts are split",
+                "the input writes the result of the {split}, splitIndex {position}, only after sorting its "
+                "parts: a partition result is written as soon as its split ends, before its parts are "
+                "split"),
+    sortmistake("pivot-middle", slip::pivotmiddle, "the pivot taken from the range's middle",
+                "the pivot is the range's first element",
+                "in the {split} the input takes its pivot, {value}, from the middle of the range, position "
+                "{position}, and moves it to the front: the pivot is the range's first element, {other}"),
 
     // The mistakes of layout, in the order the diagnosis asks them.
     layoutmistake("byte-order-mark", "a UTF-8 byte-order mark first", "a run starts with its title",
@@ -245,6 +260,11 @@ inline constexpr std::array registry{
         "the numbers are the run's but the headings are left out: each pass's numbers come after \" "
         "diagnostic output from split\" and the column headings, each partition result's after an empty "
         "line, \" diagnostic output from quicksort \" and its column headings"),
+    layoutmistake("headings-once-per-split", "the pass headings written once a split",
+                  "every pass writes the two headings before its numbers",
+                  "the input writes the two pass headings once a split, before its first pass, and the "
+                  "numbers of its other passes follow without them: every pass writes the two headings "
+                  "before its numbers"),
     layoutmistake("result-line-ended", "a partition result's line ended",
                   "a partition result leaves its line open",
                   "a partition result leaves its line open: the next pass's first heading, or the sorted "
