@@ -340,9 +340,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 2 is not an array line: it has 75 characters, where 15 fields of 5 make 75", "", ""},
         program{"unlisted/elements-as-characters.repeats", verdict::notarun,
                 "line 2 is not an array line: it has 75 characters, where 15 fields of 5 make 75", "", ""},
-        program{"unlisted/exchange-of-copies.inside", verdict::departs,
-                "line 14, column 20: the a(left) field of pass 4 of split of 1..15 should be 180, found 5",
-                "", ""},
+        program{
+            "unlisted/exchange-of-copies.inside", verdict::departs,
+            "line 14, column 20: the a(left) field of pass 4 of split of 1..15 should be 180, found 5",
+            "exchange-of-copies",
+            "in the split of 1..15 the input's exchange of positions 3 and 13 moves nothing: 150 stays at 3, "
+            "as when the exchange is handed copies of the two elements; hand it the array's own elements (by "
+            "reference or by pointer)"},
         program{"unlisted/exchange-of-copies.leaves", verdict::departs,
                 "line 9, column 20: the a(splitIndex) field of the result of split of 1..15 should be 240, "
                 "found 171",
@@ -350,9 +354,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "in the split of 1..15 the input leaves the pivot 240 at position 1 and writes splitIndex "
                 "15 with a(splitIndex) 171: the split ends by exchanging the pivot with the element at "
                 "right, so a(splitIndex) is the pivot"},
-        program{"unlisted/exchange-of-copies.repeats", verdict::departs,
-                "line 17, column 20: the a(left) field of pass 5 of split of 1..15 should be 250, found 33",
-                "", ""},
+        program{
+            "unlisted/exchange-of-copies.repeats", verdict::departs,
+            "line 17, column 20: the a(left) field of pass 5 of split of 1..15 should be 250, found 33",
+            "exchange-of-copies",
+            "in the split of 1..15 the input's exchange of positions 3 and 15 moves nothing: 200 stays at 3, "
+            "as when the exchange is handed copies of the two elements; hand it the array's own elements (by "
+            "reference or by pointer)"},
         program{"unlisted/fourteen-values.inside", verdict::notarun,
                 "line 2 is not an array line: it has 70 characters, where 15 fields of 5 make 75", "", ""},
         program{"unlisted/fourteen-values.leaves", verdict::notarun,
@@ -392,16 +400,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 15, column 1: the first heading of pass 5 of split of 1..15 should be \" diagnostic "
                 "output from split\", found an empty line",
                 "", ""},
-        program{"unlisted/left-part-never-sorted.inside", verdict::departs,
-                "line 20, column 10: the left field of pass 1 of split of 1..8 should be 2, found 12", "",
-                ""},
-        program{"unlisted/left-part-never-sorted.leaves", verdict::departs,
-                "line 9, column 24: the first heading of pass 1 of split of 1..14 should be \" diagnostic "
-                "output from split\", found \"  171   12   77  150    3  199   64  120   31...\"",
-                "", ""},
-        program{"unlisted/left-part-never-sorted.repeats", verdict::departs,
-                "line 23, column 10: the left field of pass 1 of split of 1..7 should be 2, found 16", "",
-                ""},
+        program{
+            "unlisted/left-part-never-sorted.inside", verdict::departs,
+            "line 20, column 10: the left field of pass 1 of split of 1..8 should be 2, found 12",
+            "left-part-unsorted",
+            "after the split of 1..15, whose pivot lands at 9, the input never sorts the left part, 1..8: "
+            "both parts are sorted, the left part first"},
+        program{
+            "unlisted/left-part-never-sorted.leaves", verdict::departs,
+            "line 9, column 24: the first heading of pass 1 of split of 1..14 should be \" diagnostic "
+            "output from split\", found \"  171   12   77  150    3  199   64  120   31...\"",
+            "left-part-unsorted",
+            "after the split of 1..15, whose pivot lands at 15, the input never sorts the left part, 1..14: "
+            "both parts are sorted, the left part first"},
+        program{
+            "unlisted/left-part-never-sorted.repeats", verdict::departs,
+            "line 23, column 10: the left field of pass 1 of split of 1..7 should be 2, found 16",
+            "left-part-unsorted",
+            "after the split of 1..15, whose pivot lands at 8, the input never sorts the left part, 1..7: "
+            "both parts are sorted, the left part first"},
         program{"unlisted/pass-line-in-left-scan.inside", verdict::departs,
                 "line 8, column 11: the left field of pass 2 of split of 1..15 should be 6, found 3", "", ""},
         program{"unlisted/pass-line-in-left-scan.leaves", verdict::departs,
@@ -471,13 +488,24 @@ INSTANTIATE_TEST_SUITE_P(
                 ""},
         program{"unlisted/pivot-middle.repeats", verdict::departs,
                 "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 8", "", ""},
-        program{"unlisted/ranges-of-two-left-alone.inside", verdict::departs,
-                "line 44, column 10: the left field of pass 1 of split of 4..5 should be 6, found 12", "",
-                ""},
-        program{"unlisted/ranges-of-two-left-alone.leaves", verdict::departs,
-                "line 53, column 11: the left field of pass 1 of split of 3..4 should be 4, found 9", "", ""},
-        program{"unlisted/ranges-of-two-left-alone.repeats", verdict::departs,
-                "line 35, column 11: the left field of pass 1 of split of 1..2 should be 3, found 6", "", ""},
+        program{
+            "unlisted/ranges-of-two-left-alone.inside", verdict::departs,
+            "line 44, column 10: the left field of pass 1 of split of 4..5 should be 6, found 12",
+            "ranges-of-two-unsplit",
+            "the input leaves 4..5, a range of two positions, unsplit: every range of two or more positions "
+            "is split, for its two elements may stand in the wrong order"},
+        program{
+            "unlisted/ranges-of-two-left-alone.leaves", verdict::departs,
+            "line 53, column 11: the left field of pass 1 of split of 3..4 should be 4, found 9",
+            "ranges-of-two-unsplit",
+            "the input leaves 3..4, a range of two positions, unsplit: every range of two or more positions "
+            "is split, for its two elements may stand in the wrong order"},
+        program{
+            "unlisted/ranges-of-two-left-alone.repeats", verdict::departs,
+            "line 35, column 11: the left field of pass 1 of split of 1..2 should be 3, found 6",
+            "ranges-of-two-unsplit",
+            "the input leaves 1..2, a range of two positions, unsplit: every range of two or more positions "
+            "is split, for its two elements may stand in the wrong order"},
         program{
             "unlisted/result-after-recursion.inside", verdict::departs,
             "line 15, column 1: the empty line before the result of split of 1..15 should be here, "
@@ -500,14 +528,20 @@ INSTANTIATE_TEST_SUITE_P(
             "the input writes the result of the split of 1..15, splitIndex 8, only after sorting its parts: "
             "a partition result is written as soon as its split ends, before its parts are split"},
         program{"unlisted/right-starts-before-last.inside", verdict::departs,
-                "line 5, column 33: the right field of pass 1 of split of 1..15 should be 15, found 14", "",
-                ""},
+                "line 5, column 33: the right field of pass 1 of split of 1..15 should be 15, found 14",
+                "right-starts-before-last",
+                "in the split of 1..15 the input's right scan starts at 14, one before the range's last "
+                "position: right starts at the last position, 15, whose element the scans must see too"},
         program{"unlisted/right-starts-before-last.leaves", verdict::departs,
-                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 16, found 15", "",
-                ""},
+                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 16, found 15",
+                "right-starts-before-last",
+                "in the split of 1..15 the input's right scan starts at 14, one before the range's last "
+                "position: right starts at the last position, 15, whose element the scans must see too"},
         program{"unlisted/right-starts-before-last.repeats", verdict::departs,
-                "line 5, column 33: the right field of pass 1 of split of 1..15 should be 15, found 14", "",
-                ""},
+                "line 5, column 33: the right field of pass 1 of split of 1..15 should be 15, found 14",
+                "right-starts-before-last",
+                "in the split of 1..15 the input's right scan starts at 14, one before the range's last "
+                "position: right starts at the last position, 15, whose element the scans must see too"},
         program{"unlisted/signed-8-bit-elements.inside", verdict::departs,
                 "line 2, column 12: element 3 of the initial array line should be 150, found -106",
                 "signed-8-bit-elements",
@@ -526,16 +560,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "-56 is 200 in a signed 8-bit element: the input's elements are held in a type such as "
                 "char or int8_t, which holds -128 to 127, and they compare as those numbers; hold them in "
                 "int"},
-        program{"unlisted/swap-without-temporary.inside", verdict::departs,
-                "line 14, column 20: the a(left) field of pass 4 of split of 1..15 should be 180, found 5",
-                "", ""},
-        program{"unlisted/swap-without-temporary.leaves", verdict::departs,
-                "line 9, column 20: the a(splitIndex) field of the result of split of 1..15 should be 240, "
-                "found 171",
-                "", ""},
-        program{"unlisted/swap-without-temporary.repeats", verdict::departs,
-                "line 17, column 20: the a(left) field of pass 5 of split of 1..15 should be 250, found 33",
-                "", ""},
+        program{
+            "unlisted/swap-without-temporary.inside", verdict::departs,
+            "line 14, column 20: the a(left) field of pass 4 of split of 1..15 should be 180, found 5",
+            "exchange-without-temporary",
+            "in the split of 1..15 the input's exchange of positions 3 and 13 leaves 21 in both and loses "
+            "150: a(i) = a(j) overwrites a(i) before it is copied, so an exchange keeps one element aside, "
+            "in a temporary, while the other takes its place"},
+        program{
+            "unlisted/swap-without-temporary.leaves", verdict::departs,
+            "line 9, column 20: the a(splitIndex) field of the result of split of 1..15 should be 240, "
+            "found 171",
+            "exchange-without-temporary",
+            "in the split of 1..15 the input's exchange of positions 1 and 15 leaves 171 in both and loses "
+            "240: a(i) = a(j) overwrites a(i) before it is copied, so an exchange keeps one element aside, "
+            "in a temporary, while the other takes its place"},
+        program{
+            "unlisted/swap-without-temporary.repeats", verdict::departs,
+            "line 17, column 20: the a(left) field of pass 5 of split of 1..15 should be 250, found 33",
+            "exchange-without-temporary",
+            "in the split of 1..15 the input's exchange of positions 3 and 15 leaves 64 in both and loses "
+            "200: a(i) = a(j) overwrites a(i) before it is copied, so an exchange keeps one element aside, "
+            "in a temporary, while the other takes its place"},
         program{"unlisted/trace-to-standard-error.inside", verdict::departs,
                 "line 1, column 2: the title line should be \" testing quick sort \", found \" diagnostic "
                 "output from split\"",
@@ -554,18 +600,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "trace-before-title",
                 "the trace comes before the title: is it written to standard error? The title, the array "
                 "lines and the trace all go to standard output, in the order they are written"},
-        program{"unlisted/xor-swap.inside", verdict::departs,
-                "line 24, column 22: the a(splitIndex) field of the result of split of 1..8 should be 5, "
-                "found 0",
-                "", ""},
-        program{"unlisted/xor-swap.leaves", verdict::departs,
-                "line 57, column 21: the a(splitIndex) field of the result of split of 3..4 should be 12, "
-                "found 0",
-                "", ""},
-        program{"unlisted/xor-swap.repeats", verdict::departs,
-                "line 54, column 21: the a(splitIndex) field of the result of split of 4..5 should be 45, "
-                "found 0",
-                "", ""}),
+        program{
+            "unlisted/xor-swap.inside", verdict::departs,
+            "line 24, column 22: the a(splitIndex) field of the result of split of 1..8 should be 5, "
+            "found 0",
+            "xor-exchange-with-itself",
+            "in the split of 1..8 the input exchanges position 1 with itself by XOR, which turns its element "
+            "5 into 0: x ^= x leaves nothing of x, so exchange through a temporary, or leave a position's "
+            "exchange with itself out"},
+        program{
+            "unlisted/xor-swap.leaves", verdict::departs,
+            "line 57, column 21: the a(splitIndex) field of the result of split of 3..4 should be 12, "
+            "found 0",
+            "xor-exchange-with-itself",
+            "in the split of 3..4 the input exchanges position 3 with itself by XOR, which turns its element "
+            "12 into 0: x ^= x leaves nothing of x, so exchange through a temporary, or leave a position's "
+            "exchange with itself out"},
+        program{
+            "unlisted/xor-swap.repeats", verdict::departs,
+            "line 54, column 21: the a(splitIndex) field of the result of split of 4..5 should be 45, "
+            "found 0",
+            "xor-exchange-with-itself",
+            "in the split of 4..5 the input exchanges position 4 with itself by XOR, which turns its element "
+            "45 into 0: x ^= x leaves nothing of x, so exchange through a temporary, or leave a position's "
+            "exchange with itself out"}),
     programname);
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {

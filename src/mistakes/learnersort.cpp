@@ -26,6 +26,7 @@ public:
     void exchange(int one, int two) {
         std::swap(values_.at(static_cast<std::size_t>(one)), values_.at(static_cast<std::size_t>(two)));
     }
+    void set(int position, int value) { values_.at(static_cast<std::size_t>(position)) = value; }
 
 private:
     std::array<int, elementarray::last + 1> values_{};  // slot 0 unused
@@ -175,6 +176,33 @@ private:
         number(pivot_);
     }
 
+    // An exchange as the learner's program makes it.
+    void exchange(int one, int two) {
+        const int kept = a_.at(one);
+        const int moved = a_.at(two);
+        if (on(slip::exchangewithouttemporary)) {
+            // a(one) = a(two); a(two) = a(one): both hold a(two)'s element.
+            a_.set(one, moved);
+            if (kept != moved) {
+                if (slipeffect* effect = firsttime(slip::exchangewithouttemporary)) {
+                    effect->position = one;
+                    effect->other = two;
+                    effect->value = moved;
+                    effect->lost = kept;
+                }
+            }
+        } else if (on(slip::xorexchange) && one == two) {
+            a_.set(one, 0);  // x ^= x leaves nothing of it
+            tell(slip::xorexchange, one, kept);
+        } else if (on(slip::exchangeofcopies)) {
+            if (kept != moved) {
+                tell(slip::exchangeofcopies, one, kept, two);
+            }
+        } else {
+            a_.exchange(one, two);
+        }
+    }
+
     // A partition's result as the learner's program writes it.
     struct splitresult {
         int splitIndex = 0;
@@ -203,6 +231,10 @@ private:
             tell(slip::leftscanstartsatfirst, first, a_.at(first));
         }
         int right = last;
+        if (on(slip::rightstartsbeforelast)) {
+            right = last - 1;
+            tell(slip::rightstartsbeforelast, right, 0, last);
+        }
         const auto told = [this](slip s, int p) { tell(s, p, learnerarray::inside(p) ? a_.at(p) : 0); };
         for (;;) {
             ++pass_;
@@ -242,7 +274,7 @@ private:
                 break;
             }
             // left <= right here, so both stand inside first..last.
-            a_.exchange(left, right);
+            exchange(left, right);
             if (on(slip::nostepafterexchange)) {
                 tell(slip::nostepafterexchange, left, 0, right);
             } else {
@@ -264,7 +296,7 @@ private:
             // The pivot is written past the array, and what was there takes its place.
             return {with, pivot_, true, false};
         }
-        a_.exchange(first, with);
+        exchange(first, with);
         int splitIndex = on(slip::finalexchangewithleft) ? left : right;
         if (on(slip::splitindexfromleft)) {
             tell(slip::splitindexfromleft, left, 0, right);
@@ -285,9 +317,20 @@ private:
         int pivot;
     };
 
-    [[nodiscard]] int shortestsplit() const { return on(slip::splitsonepositionranges) ? 0 : 1; }
+    [[nodiscard]] int shortestsplit() const {
+        if (on(slip::splitsonepositionranges)) {
+            return 0;
+        }
+        return on(slip::rangesoftwounsplit) ? 2 : 1;
+    }
 
     void quicksort(int first, int last, const keptpivot* kept = nullptr) {
+        if (!out_.cut && last - first == 1 && on(slip::rangesoftwounsplit)) {
+            first_ = first;
+            last_ = last;
+            pass_ = 0;
+            tell(slip::rangesoftwounsplit, first, 0, last);
+        }
         if (out_.cut || last - first < shortestsplit()) {
             return;
         }
@@ -341,6 +384,14 @@ private:
             }
             quicksort(rightfirst, last, rightkeeps ? &rightkept : nullptr);
             quicksort(first, leftlast, leftkeeps ? &leftkept : nullptr);
+        } else if (on(slip::leftpartunsorted)) {
+            if (leftlast - first >= shortestsplit()) {
+                first_ = first;
+                last_ = last;
+                pass_ = 0;
+                tell(slip::leftpartunsorted, splitIndex, 0, leftlast);
+            }
+            quicksort(rightfirst, last, rightkeeps ? &rightkept : nullptr);
         } else {
             quicksort(first, leftlast, leftkeeps ? &leftkept : nullptr);
             quicksort(rightfirst, last, rightkeeps ? &rightkept : nullptr);

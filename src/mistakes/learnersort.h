@@ -42,11 +42,17 @@ enum class slip : std::uint8_t {
     finalexchangewithleft,    // the pivot is exchanged with a(left), splitIndex is left
     splitsonepositionranges,  // a range of one position is split too
     elementssigned8,          // the elements held in a signed 8-bit type: 200 is -56
-    lastpassunwritten,        // a pass is written only when it exchanges: the last, where the scans cross, is not
-    resultafterparts,         // a partition result is written after its parts are sorted
-    pivotmiddle,              // the range's middle element exchanged to the front as the pivot
+    lastpassunwritten,  // a pass is written only when it exchanges: the last, where the scans cross, is not
+    resultafterparts,   // a partition result is written after its parts are sorted
+    pivotmiddle,        // the range's middle element exchanged to the front as the pivot
+    rightstartsbeforelast,     // the right scan starts at last - 1
+    rangesoftwounsplit,        // a range of two positions is left alone
+    leftpartunsorted,          // the left part of a split is never sorted
+    exchangewithouttemporary,  // a(i) = a(j); a(j) = a(i): a(j)'s element in both, a(i)'s lost
+    xorexchange,               // exchanged by XOR, so that an element exchanged with itself becomes 0
+    exchangeofcopies,          // the exchange works on copies: nothing moves
 };
-inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::pivotmiddle) + 1;
+inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::exchangeofcopies) + 1;
 
 using slipset = std::bitset<slipcount>;
 
@@ -65,6 +71,7 @@ struct slipeffect {
     int other = 0;       // a second number (a position or a value), where the mistake needs one
     int otherfirst = 0;  // a second range, where the mistake needs one
     int otherlast = 0;
+    int lost = 0;  // an element an exchange lost, where the mistake loses one
 };
 
 struct learnerrun {

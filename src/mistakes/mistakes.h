@@ -35,7 +35,7 @@ struct mistake {
     // The note, a pattern over the numbers where the mistake first made a
     // difference: {pass}, {split} ("split of 1..15"), {first}, {last},
     // {position}, {value}, {pivot}, {other}, {otherfirst}, {otherlast}, and
-    // {position-1}, {position+1}, {other-1}. For a mistake of layout, the
+    // {position-1}, {position+1}, {other-1}, {lost}. For a mistake of layout, the
     // note said as it is, and another for the case its rule tells apart.
     std::string_view note;
     std::string_view othernote;
@@ -226,6 +226,35 @@ inline constexpr std::array registry{
                 "the pivot is the range's first element",
                 "in the {split} the input takes its pivot, {value}, from the middle of the range, position "
                 "{position}, and moves it to the front: the pivot is the range's first element, {other}"),
+    sortmistake("right-starts-before-last", slip::rightstartsbeforelast,
+                "the right scan started one before the range's end",
+                "the first right scan of a split starts at the range's last position",
+                "in the {split} the input's right scan starts at {position}, one before the range's last "
+                "position: right starts at the last position, {other}, whose element the scans must see too"),
+    sortmistake("ranges-of-two-unsplit", slip::rangesoftwounsplit, "ranges of two positions left alone",
+                "every range of two or more positions is split",
+                "the input leaves {first}..{last}, a range of two positions, unsplit: every range of two or "
+                "more positions is split, for its two elements may stand in the wrong order"),
+    sortmistake("left-part-unsorted", slip::leftpartunsorted, "a left part never sorted",
+                "both parts of a split are sorted, the left part first",
+                "after the {split}, whose pivot lands at {position}, the input never sorts the left part, "
+                "{first}..{other}: both parts are sorted, the left part first"),
+    sortmistake("exchange-without-temporary", slip::exchangewithouttemporary,
+                "an exchange without a temporary",
+                "an exchange keeps one element aside while the other takes its place",
+                "in the {split} the input's exchange of positions {position} and {other} leaves {value} in "
+                "both and loses {lost}: a(i) = a(j) overwrites a(i) before it is copied, so an exchange "
+                "keeps one element aside, in a temporary, while the other takes its place"),
+    sortmistake("xor-exchange-with-itself", slip::xorexchange, "an element exchanged with itself by XOR",
+                "an element exchanged with itself stays as it is",
+                "in the {split} the input exchanges position {position} with itself by XOR, which turns its "
+                "element {value} into 0: x ^= x leaves nothing of x, so exchange through a temporary, or "
+                "leave a position's exchange with itself out"),
+    sortmistake("exchange-of-copies", slip::exchangeofcopies, "an exchange of copies that moves nothing",
+                "an exchange changes the array's own elements",
+                "in the {split} the input's exchange of positions {position} and {other} moves nothing: "
+                "{value} stays at {position}, as when the exchange is handed copies of the two elements; "
+                "hand it the array's own elements (by reference or by pointer)"),
 
     // The mistakes of layout, in the order the diagnosis asks them.
     layoutmistake("byte-order-mark", "a UTF-8 byte-order mark first", "a run starts with its title",

@@ -54,6 +54,7 @@ std::string notewords(const mistake& m, const slipeffect& seen) {
                               filling{"other-1", number(seen.other - 1)},
                               filling{"otherfirst", number(seen.otherfirst)},
                               filling{"otherlast", number(seen.otherlast)},
+                              filling{"lost", number(seen.lost)},
                           });
 }
 
