@@ -527,6 +527,20 @@ INSTANTIATE_TEST_SUITE_P(
             "result-after-parts",
             "the input writes the result of the split of 1..15, splitIndex 8, only after sorting its parts: "
             "a partition result is written as soon as its split ends, before its parts are split"},
+        // The result written before the pivot's exchange looks, in its split, like
+        // no final exchange; the next pass shows the pivot was exchanged after all.
+        program{"unlisted/result-before-pivot-moved.inside", verdict::departs,
+                "line 18, column 21: the a(splitIndex) field of the result of split of 1..15 should be 90, "
+                "found 5",
+                "", ""},
+        program{"unlisted/result-before-pivot-moved.leaves", verdict::departs,
+                "line 9, column 20: the a(splitIndex) field of the result of split of 1..15 should be 240, "
+                "found 171",
+                "", ""},
+        program{"unlisted/result-before-pivot-moved.repeats", verdict::departs,
+                "line 21, column 20: the a(splitIndex) field of the result of split of 1..15 should be 120, "
+                "found 33",
+                "", ""},
         program{"unlisted/right-starts-before-last.inside", verdict::departs,
                 "line 5, column 33: the right field of pass 1 of split of 1..15 should be 15, found 14",
                 "right-starts-before-last",
@@ -604,26 +618,26 @@ INSTANTIATE_TEST_SUITE_P(
             "unlisted/xor-swap.inside", verdict::departs,
             "line 24, column 22: the a(splitIndex) field of the result of split of 1..8 should be 5, "
             "found 0",
-            "xor-exchange-with-itself",
-            "in the split of 1..8 the input exchanges position 1 with itself by XOR, which turns its element "
-            "5 into 0: x ^= x leaves nothing of x, so exchange through a temporary, or leave a position's "
-            "exchange with itself out"},
+            "exchange-with-itself-zeroes",
+            "in the split of 1..8 the input exchanges position 1 with itself and its element 5 becomes 0, as "
+            "an exchange by XOR or by adding and subtracting makes it when both sides are one element: "
+            "exchange through a temporary, or leave a position's exchange with itself out"},
         program{
             "unlisted/xor-swap.leaves", verdict::departs,
             "line 57, column 21: the a(splitIndex) field of the result of split of 3..4 should be 12, "
             "found 0",
-            "xor-exchange-with-itself",
-            "in the split of 3..4 the input exchanges position 3 with itself by XOR, which turns its element "
-            "12 into 0: x ^= x leaves nothing of x, so exchange through a temporary, or leave a position's "
-            "exchange with itself out"},
+            "exchange-with-itself-zeroes",
+            "in the split of 3..4 the input exchanges position 3 with itself and its element 12 becomes 0, "
+            "as an exchange by XOR or by adding and subtracting makes it when both sides are one element: "
+            "exchange through a temporary, or leave a position's exchange with itself out"},
         program{
             "unlisted/xor-swap.repeats", verdict::departs,
             "line 54, column 21: the a(splitIndex) field of the result of split of 4..5 should be 45, "
             "found 0",
-            "xor-exchange-with-itself",
-            "in the split of 4..5 the input exchanges position 4 with itself by XOR, which turns its element "
-            "45 into 0: x ^= x leaves nothing of x, so exchange through a temporary, or leave a position's "
-            "exchange with itself out"}),
+            "exchange-with-itself-zeroes",
+            "in the split of 4..5 the input exchanges position 4 with itself and its element 45 becomes 0, "
+            "as an exchange by XOR or by adding and subtracting makes it when both sides are one element: "
+            "exchange through a temporary, or leave a position's exchange with itself out"}),
     programname);
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {

@@ -91,6 +91,9 @@ class Learner(faulty.Learner):
             right -= 1
             if "last-pass-not-written" in m and not left < right:
                 break
+        if "result-before-pivot-moved" in m:
+            # The result written from inside the split, before the pivot's exchange.
+            self.result(a, right)
         self.exchange(a, first, right)
         return right
 
@@ -99,7 +102,7 @@ class Learner(faulty.Learner):
         if last - first < (2 if "ranges-of-two-left-alone" in m else 1):
             return
         s = self.split(a, first, last)
-        if "result-after-recursion" not in m:
+        if "result-after-recursion" not in m and "result-before-pivot-moved" not in m:
             self.result(a, s)
         if "left-part-never-sorted" not in m:
             self.quicksort(a, first, s - 1)
@@ -142,7 +145,7 @@ class Learner(faulty.Learner):
 MISTAKES = [
     # The trace's structure.
     "pass-line-only-when-exchanging", "last-pass-not-written", "pass-line-in-left-scan",
-    "result-after-recursion", "headings-once-per-split",
+    "result-after-recursion", "result-before-pivot-moved", "headings-once-per-split",
     # Another partition, other ranges.
     "pivot-middle", "pivot-middle-moved", "right-starts-before-last", "ranges-of-two-left-alone",
     "left-part-never-sorted",

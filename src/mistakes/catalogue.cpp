@@ -27,6 +27,22 @@ std::size_t guesses(const std::vector<tracetoken>& model, std::size_t count) {
                                                   [](const tracetoken& token) { return token.unknown; }));
 }
 
+// Where two traces first differ, numbers compared as written (one the
+// program cannot know differs from any): the shorter's size if one is the
+// start of the other.
+std::size_t firstdeparture(const std::vector<tracetoken>& one, const std::vector<tracetoken>& two) {
+    const std::size_t common = std::min(one.size(), two.size());
+    std::size_t i = 0;
+    while (i < common && one[i].what == two[i].what && one[i].value == two[i].value &&
+           one[i].unknown == two[i].unknown) {
+        ++i;
+    }
+    return i;
+}
+
+// A pass's line: its start and its five numbers.
+constexpr std::size_t nextpasstokens = 6;
+
 // The end of the split that holds token at: just past the two numbers of
 // its partition result, or the input's end.
 std::size_t endofsplit(const std::vector<tracetoken>& input, std::size_t at) {
@@ -104,6 +120,15 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
     }
 
     const std::vector<int> inputfinal = headings ? finalarray(read) : std::vector<int>{};
+    // Each mistake's trace alone, as it is compared with the input.
+    std::vector<std::vector<tracetoken>> singles;
+    std::vector<bool> singlecut;  // whether it stopped before its end
+    singles.reserve(slipcount);
+    for (std::size_t one = 0; one < slipcount; ++one) {
+        learnerrun single = learnersort(initial, slipset{}.set(one), limit);
+        singlecut.push_back(single.cut);
+        singles.push_back(headings ? std::move(single.tokens) : numbersonly(std::move(single.tokens)));
+    }
     std::optional<explanation> best;
     const auto consider = [&](slipset mistakes) {
         if (headings && !consistent(read, inputfinal, learnersort(initial, mistakes, tokenlimit))) {
@@ -112,14 +137,41 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
         learnerrun model = learnersort(initial, mistakes, limit);
         std::size_t needed = 0;
         if (headings) {
-            needed = endofsplit(read, departs);
+            // Through the next pass's line too, where the array the split
+            // left is seen: its pivot and the elements its scans stop at.
+            needed = std::min(endofsplit(read, departs) + nextpasstokens, read.size());
         } else {
-            needed = std::min(endofsplitinnumbers(model.tokens, departs), read.size());
+            needed = std::min(endofsplitinnumbers(model.tokens, departs) + nextpasstokens - 1, read.size());
             model.tokens = numbersonly(std::move(model.tokens));
+        }
+        if (model.unknowable) {
+            // It can be held to no more than it writes.
+            needed = std::min(needed, model.tokens.size());
         }
         const std::size_t agrees = agreement(read, model.tokens);
         if (agrees < needed || agrees <= departs) {
             return;
+        }
+        // Each of two mistakes must show in the input: the pair's trace first
+        // departs from the other mistake's alone where this one acts, and the
+        // input agrees with the pair there. A mistake that acts only further
+        // on, where the input no longer agrees, is not seen in it.
+        if (mistakes.count() == 2) {
+            for (std::size_t index = 0; index < slipcount; ++index) {
+                if (!mistakes[index]) {
+                    continue;
+                }
+                std::size_t other = 0;
+                while (other == index || !mistakes[other]) {
+                    ++other;
+                }
+                // Where the other alone stops short, as where it comes to hold
+                // what cannot be known, the two part without this one acting.
+                const std::size_t acts = firstdeparture(model.tokens, singles.at(other));
+                if (acts >= agrees || (acts == singles.at(other).size() && singlecut.at(other))) {
+                    return;
+                }
+            }
         }
         // Longer agreement wins; on a tie, the model that knows more of the
         // numbers it agrees on.

@@ -191,9 +191,9 @@ private:
                     effect->lost = kept;
                 }
             }
-        } else if (on(slip::xorexchange) && one == two) {
-            a_.set(one, 0);  // x ^= x leaves nothing of it
-            tell(slip::xorexchange, one, kept);
+        } else if (on(slip::selfexchangezeroes) && one == two) {
+            a_.set(one, 0);  // x ^= x, or x += x and x -= x, leaves nothing of it
+            tell(slip::selfexchangezeroes, one, kept);
         } else if (on(slip::exchangeofcopies)) {
             if (kept != moved) {
                 tell(slip::exchangeofcopies, one, kept, two);
@@ -283,7 +283,10 @@ private:
             }
         }
         int with = right;  // where the pivot goes
-        if (on(slip::finalexchangewithleft)) {
+        // Where right has left the range, left is the pivot's own place: no
+        // other exchange there could be told apart from this one.
+        const bool withleft = on(slip::finalexchangewithleft) && right >= first;
+        if (withleft) {
             with = left;
             tell(slip::finalexchangewithleft, left, learnerarray::inside(left) ? a_.at(left) : 0, right);
         } else if (on(slip::nofinalexchange)) {
@@ -297,7 +300,7 @@ private:
             return {with, pivot_, true, false};
         }
         exchange(first, with);
-        int splitIndex = on(slip::finalexchangewithleft) ? left : right;
+        int splitIndex = withleft ? left : right;
         if (on(slip::splitindexfromleft)) {
             tell(slip::splitindexfromleft, left, 0, right);
             splitIndex = left;

@@ -49,8 +49,8 @@ enum class slip : std::uint8_t {
     rangesoftwounsplit,        // a range of two positions is left alone
     leftpartunsorted,          // the left part of a split is never sorted
     exchangewithouttemporary,  // a(i) = a(j); a(j) = a(i): a(j)'s element in both, a(i)'s lost
-    xorexchange,               // exchanged by XOR, so that an element exchanged with itself becomes 0
-    exchangeofcopies,          // the exchange works on copies: nothing moves
+    selfexchangezeroes,  // exchanged by XOR or by adding and subtracting: one exchanged with itself becomes 0
+    exchangeofcopies,    // the exchange works on copies: nothing moves
 };
 inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::exchangeofcopies) + 1;
 

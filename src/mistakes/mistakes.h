@@ -245,11 +245,12 @@ inline constexpr std::array registry{
                 "in the {split} the input's exchange of positions {position} and {other} leaves {value} in "
                 "both and loses {lost}: a(i) = a(j) overwrites a(i) before it is copied, so an exchange "
                 "keeps one element aside, in a temporary, while the other takes its place"),
-    sortmistake("xor-exchange-with-itself", slip::xorexchange, "an element exchanged with itself by XOR",
-                "an element exchanged with itself stays as it is",
-                "in the {split} the input exchanges position {position} with itself by XOR, which turns its "
-                "element {value} into 0: x ^= x leaves nothing of x, so exchange through a temporary, or "
-                "leave a position's exchange with itself out"),
+    sortmistake(
+        "exchange-with-itself-zeroes", slip::selfexchangezeroes,
+        "an element exchanged with itself turned into 0", "an element exchanged with itself stays as it is",
+        "in the {split} the input exchanges position {position} with itself and its element {value} "
+        "becomes 0, as an exchange by XOR or by adding and subtracting makes it when both sides are one "
+        "element: exchange through a temporary, or leave a position's exchange with itself out"),
     sortmistake("exchange-of-copies", slip::exchangeofcopies, "an exchange of copies that moves nothing",
                 "an exchange changes the array's own elements",
                 "in the {split} the input's exchange of positions {position} and {other} moves nothing: "

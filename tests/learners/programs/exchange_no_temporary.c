@@ -1,0 +1,63 @@
+// MISTAKE: The exchange copies a[j] into a[i] and then a[i] back into a[j] without a temporary, so both places end up with the same value and one element is lost.
+#include <stdio.h>
+
+int a[16];
+
+void exchange(int i, int j)
+{
+    a[i] = a[j];
+    a[j] = a[i];
+}
+
+int split(int first, int last)
+{
+    int pivot = a[first];
+    int left = first + 1;
+    int right = last;
+
+    while (1) {
+        while (left <= last && a[left] < pivot)
+            left++;
+        printf(" diagnostic output from split\n");
+        printf(" left   a(left)   right   a(right) a(a'first)\n");
+        printf("%11d%11d%11d%11d%11d\n", left, left <= last ? a[left] : 0, right, a[right], pivot);
+        while (right > first && a[right] >= pivot)
+            right--;
+        if (left >= right)
+            break;
+        exchange(left, right);
+        left++;
+        right--;
+    }
+    exchange(first, right);
+    return right;
+}
+
+void quicksort(int first, int last)
+{
+    int s;
+    if (first < last) {
+        s = split(first, last);
+        printf("\n diagnostic output from quicksort \n");
+        printf("  splitIndex        a(splitIndex) \n");
+        printf("%11d%11d", s, a[s]);
+        quicksort(first, s - 1);
+        quicksort(s + 1, last);
+    }
+}
+
+int main(void)
+{
+    int i;
+    for (i = 1; i <= 15; i++)
+        scanf("%d", &a[i]);
+    printf(" testing quick sort \n");
+    for (i = 1; i <= 15; i++)
+        printf("%5d", a[i]);
+    printf("\n");
+    quicksort(1, 15);
+    for (i = 1; i <= 15; i++)
+        printf("%5d", a[i]);
+    printf("\n");
+    return 0;
+}

@@ -1,0 +1,61 @@
+// MISTAKE: The trace is written with fprintf(stderr, ...) while the title and the arrays go to standard output, so in a saved run (> file 2>&1) the whole trace comes before the title and both arrays.
+#include <stdio.h>
+
+int a[16];
+
+int split(int first, int last)
+{
+    int pivot = a[first];
+    int left = first + 1;
+    int right = last;
+    int t;
+
+    for (;;) {
+        while (left <= last && a[left] < pivot)
+            left++;
+        fprintf(stderr, " diagnostic output from split\n");
+        fprintf(stderr, " left   a(left)   right   a(right) a(a'first)\n");
+        fprintf(stderr, "%11d%11d%11d%11d%11d\n", left, left <= last ? a[left] : 0, right, a[right], pivot);
+        while (right > first && a[right] >= pivot)
+            right--;
+        if (left >= right)
+            break;
+        t = a[left];
+        a[left] = a[right];
+        a[right] = t;
+        left++;
+        right--;
+    }
+    a[first] = a[right];
+    a[right] = pivot;
+    return right;
+}
+
+void quicksort(int first, int last)
+{
+    int s;
+    if (first < last) {
+        s = split(first, last);
+        fprintf(stderr, "\n diagnostic output from quicksort \n");
+        fprintf(stderr, "  splitIndex        a(splitIndex) \n");
+        fprintf(stderr, "%11d%11d", s, a[s]);
+        quicksort(first, s - 1);
+        quicksort(s + 1, last);
+    }
+}
+
+int main(void)
+{
+    int i;
+    for (i = 1; i <= 15; i++)
+        scanf("%d", &a[i]);
+    printf(" testing quick sort \n");
+    for (i = 1; i <= 15; i++)
+        printf("%5d", a[i]);
+    printf("\n");
+    quicksort(1, 15);
+    for (i = 1; i <= 15; i++)
+        printf("%5d", a[i]);
+    printf("\n");
+    return 0;
+}

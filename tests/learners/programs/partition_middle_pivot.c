@@ -1,0 +1,63 @@
+// MISTAKE: The pivot is taken from the middle of the range, but the rest of split still works as if the pivot were the first element, so the first element is swapped into the split index.
+#include <stdio.h>
+
+int a[16];
+
+int split(int first, int last)
+{
+    int mid = (first + last) / 2;
+    int pivot = a[mid];
+    int left = first + 1;
+    int right = last;
+    int tmp;
+
+    for (;;) {
+        while (left <= last && a[left] < pivot)
+            left++;
+        printf(" diagnostic output from split\n");
+        printf(" left   a(left)   right   a(right) a(a'first)\n");
+        printf("%11d%11d%11d%11d%11d\n", left, left <= last ? a[left] : 0, right, a[right], pivot);
+        while (right > first && a[right] >= pivot)
+            right--;
+        if (left >= right)
+            break;
+        tmp = a[left];
+        a[left] = a[right];
+        a[right] = tmp;
+        left++;
+        right--;
+    }
+    tmp = a[first];
+    a[first] = a[right];
+    a[right] = tmp;
+    return right;
+}
+
+void quicksort(int first, int last)
+{
+    int s;
+    if (first < last) {
+        s = split(first, last);
+        printf("\n diagnostic output from quicksort \n");
+        printf("  splitIndex        a(splitIndex) \n");
+        printf("%11d%11d", s, a[s]);
+        quicksort(first, s - 1);
+        quicksort(s + 1, last);
+    }
+}
+
+int main(void)
+{
+    int i;
+    for (i = 1; i <= 15; i++)
+        scanf("%d", &a[i]);
+    printf(" testing quick sort \n");
+    for (i = 1; i <= 15; i++)
+        printf("%5d", a[i]);
+    printf("\n");
+    quicksort(1, 15);
+    for (i = 1; i <= 15; i++)
+        printf("%5d", a[i]);
+    printf("\n");
+    return 0;
+}
