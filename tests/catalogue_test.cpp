@@ -447,6 +447,54 @@ INSTANTIATE_TEST_SUITE_P(
                 "in the split of 1..15 the input writes no line for pass 5, where the scans cross (its line "
                 "would read left 9, right 8): every pass writes its numbers, the last one too, before the "
                 "pivot's exchange"},
+        program{
+            "unlisted/partition-hoare.inside", verdict::departs,
+            "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 1",
+            "partition-hoare",
+            "the input's partition results are those of Hoare's original partition, whose scans start "
+            "outside the range and both stop at elements equal to the pivot, which it leaves in a part: the "
+            "split starts left just after the pivot and right at the range's end, the right scan passes "
+            "elements equal to the pivot, and the split ends by exchanging the pivot into place"},
+        program{
+            "unlisted/partition-hoare.leaves", verdict::departs,
+            "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 1",
+            "partition-hoare",
+            "the input's partition results are those of Hoare's original partition, whose scans start "
+            "outside the range and both stop at elements equal to the pivot, which it leaves in a part: the "
+            "split starts left just after the pivot and right at the range's end, the right scan passes "
+            "elements equal to the pivot, and the split ends by exchanging the pivot into place"},
+        program{
+            "unlisted/partition-hoare.repeats", verdict::departs,
+            "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 1",
+            "partition-hoare",
+            "the input's partition results are those of Hoare's original partition, whose scans start "
+            "outside the range and both stop at elements equal to the pivot, which it leaves in a part: the "
+            "split starts left just after the pivot and right at the range's end, the right scan passes "
+            "elements equal to the pivot, and the split ends by exchanging the pivot into place"},
+        program{
+            "unlisted/partition-lomuto-first.inside", verdict::departs,
+            "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 2",
+            "partition-lomuto-first",
+            "the input's partition results are those of Lomuto's partition with the first element as pivot, "
+            "one scan that moves each smaller element to a part growing after the pivot: the split scans "
+            "from both ends, left up past elements smaller than the pivot and right down past the others, "
+            "and exchanges the two where both stop"},
+        program{
+            "unlisted/partition-lomuto-first.leaves", verdict::departs,
+            "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 2",
+            "partition-lomuto-first",
+            "the input's partition results are those of Lomuto's partition with the first element as pivot, "
+            "one scan that moves each smaller element to a part growing after the pivot: the split scans "
+            "from both ends, left up past elements smaller than the pivot and right down past the others, "
+            "and exchanges the two where both stop"},
+        program{
+            "unlisted/partition-lomuto-first.repeats", verdict::departs,
+            "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 2",
+            "partition-lomuto-first",
+            "the input's partition results are those of Lomuto's partition with the first element as pivot, "
+            "one scan that moves each smaller element to a part growing after the pivot: the split scans "
+            "from both ends, left up past elements smaller than the pivot and right down past the others, "
+            "and exchanges the two where both stop"},
         program{"unlisted/past-range-shows-element.inside", verdict::same, "", "",
                 "a(left) past the range holds the element just past it, a choice the description leaves "
                 "open"},
@@ -544,18 +592,21 @@ INSTANTIATE_TEST_SUITE_P(
         program{"unlisted/right-starts-before-last.inside", verdict::departs,
                 "line 5, column 33: the right field of pass 1 of split of 1..15 should be 15, found 14",
                 "right-starts-before-last",
-                "in the split of 1..15 the input's right scan starts at 14, one before the range's last "
-                "position: right starts at the last position, 15, whose element the scans must see too"},
+                "in the split of 1..15 the input's first pass has right at 14, one before the range's last "
+                "position: the right scan starts at the last position, 15, and the pass writes right as it "
+                "stands before that scan"},
         program{"unlisted/right-starts-before-last.leaves", verdict::departs,
                 "line 5, column 11: the left field of pass 1 of split of 1..15 should be 16, found 15",
                 "right-starts-before-last",
-                "in the split of 1..15 the input's right scan starts at 14, one before the range's last "
-                "position: right starts at the last position, 15, whose element the scans must see too"},
+                "in the split of 1..15 the input's first pass has right at 14, one before the range's last "
+                "position: the right scan starts at the last position, 15, and the pass writes right as it "
+                "stands before that scan"},
         program{"unlisted/right-starts-before-last.repeats", verdict::departs,
                 "line 5, column 33: the right field of pass 1 of split of 1..15 should be 15, found 14",
                 "right-starts-before-last",
-                "in the split of 1..15 the input's right scan starts at 14, one before the range's last "
-                "position: right starts at the last position, 15, whose element the scans must see too"},
+                "in the split of 1..15 the input's first pass has right at 14, one before the range's last "
+                "position: the right scan starts at the last position, 15, and the pass writes right as it "
+                "stands before that scan"},
         program{"unlisted/signed-8-bit-elements.inside", verdict::departs,
                 "line 2, column 12: element 3 of the initial array line should be 150, found -106",
                 "signed-8-bit-elements",

@@ -61,8 +61,40 @@ class Learner(faulty.Learner):
             self.trace(SPLIT_HEADINGS)
         self.trace("".join(self.field(v) for v in (left, aleft, right, self.element(a, right), pivot)) + "\n")
 
+    def lomutosplit(self, a, first, last):
+        # One scan: each smaller element goes to a part growing after the pivot.
+        pivot = a[first]
+        grown = first
+        for k in range(first + 1, last + 1):
+            if a[k] < pivot:
+                grown += 1
+                self.exchange(a, grown, k)
+                self.passnumbers(a, last, grown, k, pivot)
+        self.exchange(a, first, grown)
+        return grown
+
+    def hoaresplit(self, a, first, last):
+        # Hoare's own: the scans start outside the range and stop at equal elements.
+        pivot = a[first]
+        i, j = first - 1, last + 1
+        while True:
+            i += 1
+            while a[i] < pivot:
+                i += 1
+            j -= 1
+            while a[j] > pivot:
+                j -= 1
+            self.passnumbers(a, last, i, j, pivot)
+            if i >= j:
+                return j
+            self.exchange(a, i, j)
+
     def split(self, a, first, last):
         m = self.mistake
+        if "partition-lomuto-first" in m:
+            return self.lomutosplit(a, first, last)
+        if "partition-hoare" in m:
+            return self.hoaresplit(a, first, last)
         middle = (first + last) // 2
         if "pivot-middle-moved" in m:
             # The middle element moved to the front, then the described partition.
@@ -104,7 +136,10 @@ class Learner(faulty.Learner):
         s = self.split(a, first, last)
         if "result-after-recursion" not in m and "result-before-pivot-moved" not in m:
             self.result(a, s)
-        if "left-part-never-sorted" not in m:
+        if "partition-hoare" in m:
+            # Its split divides the range after s, the pivot somewhere in a part.
+            self.quicksort(a, first, s)
+        elif "left-part-never-sorted" not in m:
             self.quicksort(a, first, s - 1)
         self.quicksort(a, s + 1, last)
         if "result-after-recursion" in m:
@@ -147,7 +182,8 @@ MISTAKES = [
     "pass-line-only-when-exchanging", "last-pass-not-written", "pass-line-in-left-scan",
     "result-after-recursion", "result-before-pivot-moved", "headings-once-per-split",
     # Another partition, other ranges.
-    "pivot-middle", "pivot-middle-moved", "right-starts-before-last", "ranges-of-two-left-alone",
+    "pivot-middle", "pivot-middle-moved", "partition-lomuto-first", "partition-hoare",
+    "right-starts-before-last", "ranges-of-two-left-alone",
     "left-part-never-sorted",
     # The exchange and the data.
     "swap-without-temporary", "xor-swap", "exchange-of-copies", "signed-8-bit-elements",

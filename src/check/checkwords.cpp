@@ -178,7 +178,7 @@ std::string checknote(const checkresult& result) {
         const std::string note = explanationnote(*cause.model);
         return cause.layoutfirst ? "apart from the layout, " + note : note;
     }
-    return std::string(cause.othernote ? cause.layout->othernote : cause.layout->note);
+    return std::string(cause.othernote ? cause.rule->othernote : cause.rule->note);
 }
 
 std::string checkmistake(const checkresult& result) {
@@ -186,7 +186,7 @@ std::string checkmistake(const checkresult& result) {
     if (result.outcome != verdict::departs || !cause.proven()) {
         return {};
     }
-    return cause.model ? explanationid(*cause.model) : std::string(cause.layout->id);
+    return cause.model ? explanationid(*cause.model) : std::string(cause.rule->id);
 }
 
 }  // namespace sorttrace

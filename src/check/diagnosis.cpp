@@ -11,6 +11,7 @@
 #include "inputtext.h"
 #include "learnersort.h"
 #include "mistakes.h"
+#include "partitions.h"
 #include "tracetokens.h"
 #include "tracewords.h"
 
@@ -469,6 +470,7 @@ bool layoutdeparts(std::string_view input, std::size_t numbersdepart) {
 // Rule i tells the registry's layout mistake i: a rule without its
 // descriptor, or one out of its place, does not build.
 constexpr std::size_t firstlayout = slipcount;
+constexpr std::size_t firstscheme = firstlayout + countof(mistakefamily::layout);
 static_assert([] {
     if (rules.size() != countof(mistakefamily::layout)) {
         return false;
@@ -481,6 +483,77 @@ static_assert([] {
     }
     return true;
 }());
+
+// Scheme i is the registry's partition mistake i.
+static_assert([] {
+    if (schemes.size() != countof(mistakefamily::scheme)) {
+        return false;
+    }
+    for (std::size_t index = 0; index < schemes.size(); ++index) {
+        if (registry.at(firstscheme + index).family != mistakefamily::scheme ||
+            static_cast<std::size_t>(schemes.at(index)) != index) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+// The numbers of a trace's partition results in order, each result's two,
+// then the 15 of the array after the last: empty where a result lacks its
+// two numbers or the trace does not end with that array.
+std::vector<int> resultnumbers(const std::vector<tracetoken>& tokens) {
+    std::vector<int> numbers;
+    std::size_t after = 0;  // the token after the last result's numbers
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].what != tracetoken::kind::result) {
+            continue;
+        }
+        if (i + 2 >= tokens.size() || tokens[i + 1].what != tracetoken::kind::number ||
+            tokens[i + 2].what != tracetoken::kind::number) {
+            return {};
+        }
+        numbers.push_back(tokens[i + 1].value);
+        numbers.push_back(tokens[i + 2].value);
+        after = i + 3;
+    }
+    if (numbers.empty() || tokens.size() - after != elementarray::size) {
+        return {};
+    }
+    for (std::size_t i = after; i < tokens.size(); ++i) {
+        if (tokens[i].what != tracetoken::kind::number) {
+            return {};
+        }
+        numbers.push_back(tokens[i].value);
+    }
+    return numbers;
+}
+
+// The one other partition whose results are the input's from start to end,
+// where the run's and those of every mistake of the described split are
+// not: its descriptor, or none.
+const mistake* otherpartition(const evidence& seen) {
+    const std::vector<int> found = resultnumbers(readtracetokens(seen.input, tokenlimit));
+    if (found.empty() || found == resultnumbers(readtracetokens(seen.run.text, tokenlimit))) {
+        return nullptr;
+    }
+    const mistake* told = nullptr;
+    for (std::size_t index = 0; index < schemes.size(); ++index) {
+        if (schemeresults(seen.run.initial, schemes.at(index)) == found) {
+            if (told != nullptr) {
+                return nullptr;  // two partitions write these results: which is the input's cannot be told
+            }
+            told = &registry.at(firstscheme + index);
+        }
+    }
+    // Results that a mistake of the described split also writes, the pivot
+    // taken from elsewhere, say, do not show the partition.
+    for (std::size_t one = 0; told != nullptr && one < slipcount; ++one) {
+        if (resultnumbers(learnersort(seen.run.initial, slipset{}.set(one), tokenlimit).tokens) == found) {
+            return nullptr;
+        }
+    }
+    return told;
+}
 
 }  // namespace
 
@@ -510,11 +583,15 @@ diagnosis diagnose(const evidence& seen) {
         told.model = std::move(found);
         return told;
     }
+    if (const mistake* other = otherpartition(seen)) {
+        told.rule = other;
+        return told;
+    }
     for (std::size_t index = 0; index < rules.size(); ++index) {
         const rule& r = rules.at(index);
         if (const says said = r.tell(seen);
             said != says::nothing && (r.fix == nullptr || proven(seen, r.fix))) {
-            told.layout = &registry.at(firstlayout + index);
+            told.rule = &registry.at(firstlayout + index);
             told.othernote = said == says::othernote;
             return told;
         }

@@ -1,6 +1,7 @@
 // What the first difference between an input and the quick sort's run shows
 // about its cause: the catalogue's model of a learner's program that wrote
-// the input's numbers, or else a table of rules for the layout, each naming
+// the input's numbers; or another partition whose results are the input's
+// from start to end; or else a table of rules for the layout, each naming
 // one mistake and said only where the change it asks for makes the input
 // agree with the run.
 #ifndef SORTTRACE_DIAGNOSIS_H
@@ -30,11 +31,13 @@ struct evidence {
 // nothing is proven. The words are made where it is shown.
 struct diagnosis {
     std::optional<explanation> model;
-    bool layoutfirst = false;         // with a model: the layout departs before its numbers do
-    const mistake* layout = nullptr;  // without a model: the layout rule's mistake
-    bool othernote = false;           // with a layout mistake: its othernote is the one said
+    bool layoutfirst = false;  // with a model: the layout departs before its numbers do
+    // Without a model: the mistake told by a rule over the input, another
+    // partition's or the layout's.
+    const mistake* rule = nullptr;
+    bool othernote = false;  // with a rule's mistake: its othernote is the one said
 
-    [[nodiscard]] bool proven() const { return model.has_value() || layout != nullptr; }
+    [[nodiscard]] bool proven() const { return model.has_value() || rule != nullptr; }
 };
 
 // The catalogue's explanation where one model explains the input; else the

@@ -223,6 +223,12 @@ private:
             }
             a_.exchange(first, middle);
         }
+        if (on(slip::pivotlastmoved)) {
+            if (a_.at(last) != a_.at(first)) {
+                tell(slip::pivotlastmoved, last, a_.at(last), a_.at(first));
+            }
+            a_.exchange(first, last);
+        }
         const int pivotat = on(slip::pivotlast) ? last : first;
         pivot_ = a_.at(pivotat);
         tell(slip::pivotlast, last, a_.at(last), a_.at(first));

@@ -51,8 +51,9 @@ enum class slip : std::uint8_t {
     exchangewithouttemporary,  // a(i) = a(j); a(j) = a(i): a(j)'s element in both, a(i)'s lost
     selfexchangezeroes,  // exchanged by XOR or by adding and subtracting: one exchanged with itself becomes 0
     exchangeofcopies,    // the exchange works on copies: nothing moves
+    pivotlastmoved,      // the range\'s last element exchanged to the front as the pivot
 };
-inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::exchangeofcopies) + 1;
+inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::pivotlastmoved) + 1;
 
 using slipset = std::bitset<slipcount>;
 

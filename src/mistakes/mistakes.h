@@ -20,6 +20,7 @@ namespace sorttrace {
 enum class mistakefamily : std::uint8_t {
     sort,      // a change to the quick sort, modelled by its switch
     layout,    // the text written otherwise, told by a rule over it
+    scheme,    // another partition, told by its partition results (partitions.h)
     exercise,  // a kind of wrong answer in the exercise that no model names
 };
 
@@ -75,6 +76,12 @@ constexpr mistake layoutmistake(std::string_view id, std::string_view name, std:
     m.rule = rule;
     m.note = note;
     m.othernote = othernote;
+    return m;
+}
+constexpr mistake schememistake(std::string_view id, std::string_view name, std::string_view rule,
+                                std::string_view note) {
+    mistake m = layoutmistake(id, name, rule, note);
+    m.family = mistakefamily::scheme;
     return m;
 }
 constexpr mistake exercisekind(std::string_view id, std::string_view name) {
@@ -229,8 +236,9 @@ inline constexpr std::array registry{
     sortmistake("right-starts-before-last", slip::rightstartsbeforelast,
                 "the right scan started one before the range's end",
                 "the first right scan of a split starts at the range's last position",
-                "in the {split} the input's right scan starts at {position}, one before the range's last "
-                "position: right starts at the last position, {other}, whose element the scans must see too"),
+                "in the {split} the input's first pass has right at {position}, one before the range's last "
+                "position: the right scan starts at the last position, {other}, and the pass writes right "
+                "as it stands before that scan"),
     sortmistake("ranges-of-two-unsplit", slip::rangesoftwounsplit, "ranges of two positions left alone",
                 "every range of two or more positions is split",
                 "the input leaves {first}..{last}, a range of two positions, unsplit: every range of two or "
@@ -256,6 +264,11 @@ inline constexpr std::array registry{
                 "in the {split} the input's exchange of positions {position} and {other} moves nothing: "
                 "{value} stays at {position}, as when the exchange is handed copies of the two elements; "
                 "hand it the array's own elements (by reference or by pointer)"),
+    sortmistake(
+        "pivot-last-moved", slip::pivotlastmoved, "the pivot taken from the range's end, moved to the front",
+        "the pivot is the range's first element",
+        "in the {split} the input takes its pivot, {value}, from the range's last position, {position}, "
+        "and moves it to the front: the pivot is the range's first element, {other}"),
 
     // The mistakes of layout, in the order the diagnosis asks them.
     layoutmistake("byte-order-mark", "a UTF-8 byte-order mark first", "a run starts with its title",
@@ -332,6 +345,35 @@ inline constexpr std::array registry{
         "array lines' in 5; the title and the two headings of a partition result end with a "
         "space, the two "
         "headings of a pass do not"),
+
+    // Other partitions, in the order of partitions.h's schemes.
+    schememistake(
+        "partition-lomuto-first", "Lomuto's partition, the first element the pivot",
+        "the split scans from both ends: left up past smaller elements, right down past the others",
+        "the input's partition results are those of Lomuto's partition with the first element as "
+        "pivot, one scan that moves each smaller element to a part growing after the pivot: the split "
+        "scans from both ends, left up past elements smaller than the pivot and right down past the "
+        "others, and exchanges the two where both stop"),
+    schememistake(
+        "partition-lomuto-last", "Lomuto's partition, the last element the pivot",
+        "the split takes the range's first element as pivot and scans from both ends",
+        "the input's partition results are those of Lomuto's partition with the last element as "
+        "pivot, one scan that moves each smaller element to a part growing from the front: the pivot "
+        "is the range's first element, and the split scans from both ends, left up past smaller "
+        "elements and right down past the others"),
+    schememistake(
+        "partition-hoare", "Hoare's original partition",
+        "the split's scans start inside the range, pass equal elements on the right, and end by "
+        "exchanging the pivot into place",
+        "the input's partition results are those of Hoare's original partition, whose scans start "
+        "outside the range and both stop at elements equal to the pivot, which it leaves in a part: "
+        "the split starts left just after the pivot and right at the range's end, the right scan "
+        "passes elements equal to the pivot, and the split ends by exchanging the pivot into place"),
+    schememistake("partition-last-two-scans", "the two scans with the last element the pivot",
+                  "the pivot is the range's first element",
+                  "the input's partition results are those of the two scans with the range's last element as "
+                  "pivot, put into its place at left: the pivot is the range's first element, the left scan "
+                  "starts just after it and the right scan at the range's end"),
 
     // The exercise's other kinds of wrong answer.
     exercisekind("exchange-rule", "the exchange: it is made only while left is not past right"),
