@@ -42,7 +42,7 @@ prediction predictionof(const splitstep& split) {
 lesson makelesson(const observedrun& run) {
     lesson made;
     made.title = pagetitle(run);
-    for (lessonrow& r : lessonrows(run)) {
+    for (const lessonrow& r : lessonrows(run)) {
         lessonstep step;
         step.header = rowheader(r);
         step.name = stepname(r);
@@ -55,7 +55,7 @@ lesson makelesson(const observedrun& run) {
             step.predict = predictionof(*r.split);
             step.splitheading = splitheading(*r.split);
         }
-        step.row = std::move(r);
+        step.row = r;
         made.steps.push_back(std::move(step));
     }
     return made;
