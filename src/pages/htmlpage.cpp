@@ -12,6 +12,7 @@
 #include "mistakes.h"
 #include "mistakewords.h"
 #include "pageassets.h"
+#include "pagedata.h"
 
 namespace sorttrace {
 namespace {
@@ -407,6 +408,7 @@ std::string lesson(const observedrun& run, std::optional<int> departsat) {
     content += tag("template", attribute("class", "stepwords"),
                    tag("p", attribute("class", "keys"), escape(stepkeys)) + keptathand());
     content += tag("template", attribute("class", "mistakekinds"), mistakekinds());
+    content += pagedata();
     return content;
 }
 

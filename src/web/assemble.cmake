@@ -55,9 +55,12 @@ string(REPLACE "@STYLEHASHES@" "${hashes}" page "${page}")
 set(hashes "")
 foreach(part IN ITEMS STEP GLUE MODULE)
   file(READ "${${part}}" script_${part})
-  # The project's own scripts go in without their comments and indentation;
-  # the module as Emscripten writes it.
-  if(NOT part STREQUAL "MODULE")
+  # The project's own scripts go in without their comments and indentation,
+  # the step script compacted as the view's page has it; the module as
+  # Emscripten writes it.
+  if(part STREQUAL "STEP")
+    sorttrace_compact_script("${script_${part}}" script_${part})
+  elseif(part STREQUAL "GLUE")
     sorttrace_compact_asset("${script_${part}}" script_${part})
   endif()
   sorttrace_base64_sha256_text("${script_${part}}" hash)
