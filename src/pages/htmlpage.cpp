@@ -408,7 +408,6 @@ std::string lesson(const observedrun& run, std::optional<int> departsat) {
     content += tag("template", attribute("class", "stepwords"),
                    tag("p", attribute("class", "keys"), escape(stepkeys)) + keptathand());
     content += tag("template", attribute("class", "mistakekinds"), mistakekinds());
-    content += pagedata();
     return content;
 }
 
@@ -451,10 +450,10 @@ std::string htmlpage(const observedrun& run, std::string_view before, std::optio
 )");
     head += tag("title", "", escape(pagetitle(run)));
     head += tag("style", "", style);
-    // The script goes in as it is: the policy allows it by the hash of exactly these bytes.
+    // The script's data, then the script as it is: the policy allows it by the hash of exactly these bytes.
     const std::string body =
         tag("main", "", std::string(before) + lesson(run, departsat) + runtext(run) + answerkey(run)) +
-        tag("script", "", stepscript);
+        pagedata() + tag("script", "", stepscript);
     return "<!DOCTYPE html>\n" +
            tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));
 }

@@ -27,45 +27,47 @@ consteval std::string_view exercisekindid(std::string_view id) {
 // answers given by buttons.
 struct answerbutton {
     std::string_view answer;  // as the answer key writes it
-    const std::string_view* label = nullptr;
+    std::string_view label;
 };
 
-// The words are pointers to pagewords.h's: their values are another
-// file's, not yet made while this one's constants are.
 struct question {
     std::string_view id;  // as the pass's exercise and the answer key name it
-    const std::string_view* name = nullptr;
+    std::string_view name;
     int tries = 1;               // how many answers a learner may give before the right one is shown
     std::string_view otherkind;  // the kind of a wrong answer that no mistake of the key gives
     bool typed = false;          // answered by a typed position
     std::array<answerbutton, 2> buttons{};
 };
 
-// The exercise's questions, in the order it asks them of each pass. A scan
-// stops at any position from the one before the array (a right scan that
-// runs off it) to the one past it (a left scan that does); a yes or no
-// leaves nothing to try again.
+// A scan stops at any position from the one before the array (a right scan
+// that runs off it) to the one past it (a left scan that does).
 constexpr int lowestposition = elementarray::first - 1;
 constexpr int highestposition = pastend;
-const std::array<question, 3> questions{{
-    {.id = "left", .name = &leftname, .tries = 2, .otherkind = exercisekindid("other"), .typed = true},
-    {.id = "right",
-     .name = &rightname,
-     .tries = 2,
-     .otherkind = exercisekindid("other"),
-     .typed = true,
-     .buttons = {{{.answer = "none", .label = &norunlabel}}}},
-    {.id = "exchange",
-     .name = &exchangename,
-     .tries = 1,
-     .otherkind = exercisekindid("exchange-rule"),
-     .buttons = {{{.answer = "yes", .label = &yeslabel}, {.answer = "no", .label = &nolabel}}}},
-}};
+
+// The exercise's questions, in the order it asks them of each pass; a yes
+// or no leaves nothing to try again. Made when asked for: the words are
+// pagewords.cpp's constants, made with that file.
+std::array<question, 3> questions() {
+    return {{
+        {.id = "left", .name = leftname, .tries = 2, .otherkind = exercisekindid("other"), .typed = true},
+        {.id = "right",
+         .name = rightname,
+         .tries = 2,
+         .otherkind = exercisekindid("other"),
+         .typed = true,
+         .buttons = {{{.answer = "none", .label = norunlabel}}}},
+        {.id = "exchange",
+         .name = exchangename,
+         .tries = 1,
+         .otherkind = exercisekindid("exchange-rule"),
+         .buttons = {{{.answer = "yes", .label = yeslabel}, {.answer = "no", .label = nolabel}}}},
+    }};
+}
 
 // Play's paces, in seconds a step, and the one it starts at.
 constexpr std::array<std::string_view, 5> paces{"0.5", "1", "1.5", "2", "3"};
 constexpr std::string_view firstpace = "1.5";
-static_assert(std::ranges::find(paces, firstpace) != paces.end());
+static_assert(std::find(paces.begin(), paces.end(), firstpace) != paces.end());
 
 std::string number(int value) {
     return std::to_string(value);
@@ -127,7 +129,7 @@ std::string predictbox() {
 }
 
 std::string questiondata(const question& q) {
-    std::string attributes = attribute("data-question", q.id) + " " + attribute("data-name", *q.name) + " " +
+    std::string attributes = attribute("data-question", q.id) + " " + attribute("data-name", q.name) + " " +
                              attribute("data-tries", number(q.tries)) + " " +
                              attribute("data-otherkind", q.otherkind);
     std::string answers;
@@ -137,8 +139,8 @@ std::string questiondata(const question& q) {
         answers += positionfield() + tag("button", "type=\"submit\"", escape(checklabel));
     }
     for (const answerbutton& b : q.buttons) {
-        if (b.label != nullptr) {
-            answers += button(attribute("data-answer", b.answer), *b.label);
+        if (!b.answer.empty()) {
+            answers += button(attribute("data-answer", b.answer), b.label);
         }
     }
     return tag("div", attributes, answers);
@@ -157,7 +159,7 @@ std::string sentences(const std::array<pageword, count>& words) {
 
 std::string pagedata() {
     std::string content = controls() + predictbox();
-    for (const question& q : questions) {
+    for (const question& q : questions()) {
         content += questiondata(q);
     }
     // Inert until the script copies it; no line ends between its pieces,

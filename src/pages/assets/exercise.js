@@ -11,8 +11,7 @@ function exercisable(row) {
 
 // The right answer to a question on the pass at row, from the answer key.
 function keyof(row, asked) {
-  return document.querySelector('section.answerkey li[data-step="' + row.dataset.step + '"] [data-key="' +
-    asked + '"]');
+  return document.querySelector(`section.answerkey li[data-step="${row.dataset.step}"] [data-key="${asked}"]`);
 }
 
 function record(step) {
