@@ -11,6 +11,16 @@ let controls = null;
 const textentry = 'input, textarea, select, [contenteditable]:not([contenteditable="false"])';
 const pressable = 'a[href], button, summary, [role=button], [role=link]';
 
+// The step button (or setting) whose data-move is move.
+function control(move) {
+  return controls.querySelector('[data-move="' + move + '"]');
+}
+
+// Tells a screen reader, through the controls' live region.
+function speak(text) {
+  controls.querySelector('.spoken').textContent = text;
+}
+
 // The control whose keys include key (a KeyboardEvent's), or null.
 function shortcut(key) {
   const name = key === ' ' ? 'Space' : key;
@@ -157,10 +167,10 @@ function openfield() {
 }
 
 function updatebuttons() {
-  controls.querySelector('[data-move="start"]').disabled = run.current === 0 && mode.sub <= 0;
-  controls.querySelector('[data-move="back"]').disabled = !canback();
-  controls.querySelector('[data-move="next"]').disabled = !canforward();
-  controls.querySelector('[data-move="end"]').disabled = run.current === run.last;
+  control('start').disabled = run.current === 0 && mode.sub <= 0;
+  control('back').disabled = !canback();
+  control('next').disabled = !canforward();
+  control('end').disabled = run.current === run.last;
 }
 
 // A button that a move disables would drop the focus to the page: hand it
@@ -168,7 +178,7 @@ function updatebuttons() {
 function keepfocus() {
   const focused = document.activeElement;
   if (focused && focused.disabled) {
-    const next = controls.querySelector('[data-move="next"]');
-    (next.disabled ? controls.querySelector('[data-move="back"]') : next).focus();
+    const next = control('next');
+    (next.disabled ? control('back') : next).focus();
   }
 }

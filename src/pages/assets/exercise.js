@@ -73,7 +73,7 @@ function give(step, asked, given) {
     spoken = word('right', { answer: keyof(row, asked).textContent });
   } else {
     const wrong = wrongword(row, asked, given);
-    run.mistakes.push({ kind: wrong.kind, step: step });
+    run.mistakes.push({ kind: wrong.kind, step });
     if (answer.tries.length >= Number(questionof(asked).dataset.tries)) {
       answer.done = true;
       spoken = word('shown', { wrong: notright(wrong), answer: keyof(row, asked).textContent });
@@ -86,8 +86,8 @@ function give(step, asked, given) {
   } else {
     showquiz(step);
     showtally();
-    controls.querySelector('.spoken').textContent = answer.done
-      ? word('nextquestion', { said: spoken, question: row.querySelector('.quiz .question').textContent }) : spoken;
+    speak(answer.done
+      ? word('nextquestion', { said: spoken, question: row.querySelector('.quiz .question').textContent }) : spoken);
     const field = row.querySelector('.quiz input, .quiz button');
     if (field) {
       field.focus();
@@ -102,11 +102,11 @@ function finishpass(step, spoken) {
   showtally();
   const row = run.rows[step];
   walk(isopen(row) ? row : null, 0);
-  controls.querySelector('.spoken').textContent = spoken ? word('saidpass', { said: spoken, pass: sayof(row) })
-    : word('thepass', { pass: sayof(row) });
+  speak(spoken ? word('saidpass', { said: spoken, pass: sayof(row) })
+    : word('thepass', { pass: sayof(row) }));
   updatebuttons();
   if (!document.activeElement || row.contains(document.activeElement) || document.activeElement === document.body) {
-    controls.querySelector('[data-move="next"]').focus();
+    control('next').focus();
   }
 }
 
@@ -120,7 +120,7 @@ function showscore() {
       first += answer.tries.length > 0 && answer.tries[0] === answer.key ? 1 : 0;
     }
   }
-  controls.querySelector('.score').textContent = mode.exercise ? word('score', { right: first, asked: asked }) : '';
+  controls.querySelector('.score').textContent = mode.exercise ? word('score', { right: first, asked }) : '';
 }
 
 // Enters or leaves exercise mode. Entered at a step, the passes before it
@@ -128,7 +128,7 @@ function showscore() {
 function setexercise(on, byhand) {
   setting('exercise', on);
   run.table.classList.toggle('exercise', on);
-  controls.querySelector('[data-move="exercise"]').setAttribute('aria-pressed', String(on));
+  control('exercise').setAttribute('aria-pressed', String(on));
   if (byhand) {
     writeaddress({ mode: on ? 'exercise' : null });
   }

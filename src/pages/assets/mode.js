@@ -34,7 +34,7 @@ function asks() {
 }
 
 function newtable(exercise) {
-  Object.assign(mode, { view: 'step', walking: null, sub: -1, exercise: exercise, comparisons: false });
+  Object.assign(mode, { view: 'step', walking: null, sub: -1, exercise, comparisons: false });
 }
 
 // The sheet (Play pauses first), or back to the steps, which the move to a

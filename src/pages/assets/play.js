@@ -52,12 +52,12 @@ function play() {
     return;
   }
   if (waits()) {
-    controls.querySelector('.spoken').textContent = word(canforward() ? 'playwaits' : 'theend');
+    speak(word(canforward() ? 'playwaits' : 'theend'));
     return;
   }
   setting('playing', true);
-  controls.querySelector('[data-move="play"]').setAttribute('aria-pressed', 'true');
-  controls.querySelector('.spoken').textContent = word('playing');
+  control('play').setAttribute('aria-pressed', 'true');
+  speak(word('playing'));
   const tick = () => {
     forward();
     if (waits()) {
@@ -75,7 +75,7 @@ function pause() {
     timer = null;
   }
   setting('playing', false);
-  const toggle = controls && controls.querySelector('[data-move="play"]');
+  const toggle = controls && control('play');
   if (toggle && toggle.getAttribute('aria-pressed') === 'true') {
     toggle.setAttribute('aria-pressed', 'false');
   }

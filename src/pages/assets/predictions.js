@@ -30,7 +30,7 @@ function promptfor(step, row) {
       field.value = '';
       predict(step, row, position);
     } else {
-      row.querySelector('.chosen').textContent = word('typerange', { first: first, last: last });
+      row.querySelector('.chosen').textContent = word('typerange', { first, last });
     }
   });
   group.addEventListener('click', (event) => {
@@ -48,8 +48,8 @@ function predict(step, row, position) {
   }
   if (!run.predictions.has(step)) {
     run.predictions.set(step, position);
-    const verdict = position === Number(row.dataset.land) ? word('predictedright', { position: position })
-      : word('predictedwrong', { position: position, why: row.dataset.why });
+    const verdict = position === Number(row.dataset.land) ? word('predictedright', { position })
+      : word('predictedwrong', { position, why: row.dataset.why });
     const result = run.results.get(step);
     const slot = result && result.querySelector('.verdict');
     if (slot) {
@@ -90,6 +90,6 @@ function showtally() {
       right += position === Number(run.rows[step].dataset.land) ? 1 : 0;
     }
   }
-  controls.querySelector('.tally').textContent = word('tally', { right: right, placed: placed });
+  controls.querySelector('.tally').textContent = word('tally', { right, placed });
   showscore();
 }

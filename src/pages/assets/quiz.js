@@ -47,9 +47,9 @@ function answerline(asked, answer) {
     return word('skipped', { question: name, answer: key });
   }
   const said = answer.tries.map((given) => answerword(asked, given))
-    .reduce((earlier, later) => word('then', { earlier: earlier, later: later }));
+    .reduce((earlier, later) => word('then', { earlier, later }));
   const right = answer.tries[answer.tries.length - 1] === answer.key;
-  return word(right ? 'saidright' : 'saidwrong', { question: name, said: said, answer: key });
+  return word(right ? 'saidright' : 'saidwrong', { question: name, said, answer: key });
 }
 
 // The open question: its words, the controls that answer it, and the word
@@ -59,7 +59,7 @@ function askbox(step, row, asked, answer) {
   const q = questionof(asked);
   const id = 'ask-' + step + '-' + asked;
   const box = make('form', { class: 'ask', 'aria-labelledby': id });
-  box.append(make('p', { id: id, class: 'question' }, template.querySelector('[data-ask="' + asked + '"]').textContent));
+  box.append(make('p', { id, class: 'question' }, template.querySelector('[data-ask="' + asked + '"]').textContent));
   const controlsrow = make('div', { class: 'answerrow' });
   for (const node of q.children) {
     controlsrow.append(node.cloneNode(true));
@@ -82,7 +82,7 @@ function askbox(step, row, asked, answer) {
     const last = Number(q.dataset.last);
     const typed = field.value.trim();
     if (!/^\d+$/.test(typed) || typed.length > q.dataset.last.length || Number(typed) < first || Number(typed) > last) {
-      said.textContent = word('askrange', { first: first, last: last });
+      said.textContent = word('askrange', { first, last });
       return;
     }
     give(step, asked, String(Number(typed)));
@@ -153,7 +153,7 @@ function showsummary() {
   const list = make('ul', {});
   for (const [kind, steps] of grouped) {
     const links = [...new Set(steps)].map((at) => make('a', { href: '#step=' + at }, word('steplink', { step: at })))
-      .reduce((earlier, later) => wordnodes('list', { earlier: earlier, later: later }));
+      .reduce((earlier, later) => wordnodes('list', { earlier, later }));
     // The page's words for a kind's count: its own for that count where it has them.
     const times = hasword('times' + steps.length) ? 'times' + steps.length : 'times';
     const item = make('li', {});

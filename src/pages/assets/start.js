@@ -97,9 +97,9 @@ function setup(table) {
   // script of the page may have set it.
   address = parseaddress(location.hash);
   run = {
-    table: table,
-    groups: groups,
-    rows: rows,
+    table,
+    groups,
+    rows,
     last: rows.length - 1,
     results: new Map(),
     prompts: [],
@@ -115,8 +115,8 @@ function setup(table) {
   };
   newtable(readaddress().get('mode') === 'exercise');
   run.table.classList.toggle('exercise', mode.exercise);
-  controls.querySelector('[data-move="exercise"]').setAttribute('aria-pressed', String(mode.exercise));
-  controls.querySelector('[data-move="substeps"]').setAttribute('aria-pressed', 'false');
+  control('exercise').setAttribute('aria-pressed', String(mode.exercise));
+  control('substeps').setAttribute('aria-pressed', 'false');
   for (const old of table.querySelectorAll('.quiz, .summary')) {
     old.remove();
   }
@@ -184,8 +184,8 @@ window.addEventListener('afterprint', () => {
 
 window.addEventListener('hashchange', onhash);
 window.sorttracesteps = {
-  setup: setup,
-  fill: fill,
+  setup,
+  fill,
   address: {
     read: () => readaddress(),
     write: writeaddress,

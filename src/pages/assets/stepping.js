@@ -13,8 +13,8 @@ function sayof(row) {
   if (row.classList.contains('predict')) {
     const chosen = run.predictions.get(Number(row.dataset.step));
     const question = word('pivotquestion', { pivot: row.dataset.pivot });
-    return chosen === undefined ? word('offered', { question: question, first: row.dataset.first, last: row.dataset.last })
-      : word('chose', { question: question, position: chosen });
+    return chosen === undefined ? word('offered', { question, first: row.dataset.first, last: row.dataset.last })
+      : word('chose', { question, position: chosen });
   }
   return word('told', { header: row.querySelector('th').textContent, sentence: row.querySelector('td.say .sentence').textContent });
 }
@@ -90,13 +90,13 @@ function go(target, scroll, onward) {
     walk(row, onward ? 0 : substepsof(row).length - 1);
   }
   writeaddress({ step: String(step) });
-  controls.querySelector('.where').textContent = word('where', { step: step, last: run.last });
+  controls.querySelector('.where').textContent = word('where', { step, last: run.last });
   showquiz(step);
   showtally();
   showsummary();
   updatebuttons();
   if (asks()) {
-    controls.querySelector('.spoken').textContent = row.querySelector('.quiz .question').textContent;
+    speak(row.querySelector('.quiz .question').textContent);
   }
   const group = run.groups[step];
   if (scroll !== false) {
@@ -165,7 +165,7 @@ function walk(row, index) {
     towalk(null);
     const current = run.rows[run.current];
     markoutline(current);
-    controls.querySelector('.spoken').textContent = sayof(current);
+    speak(sayof(current));
     return;
   }
   const items = substepsof(row);
@@ -182,9 +182,9 @@ function walk(row, index) {
   const at = Number(items[sub].dataset.at);
   cells.forEach((cell, position) => cell.classList.toggle('comparing', !whole && position + 1 === at));
   markoutline(row, items[sub].dataset.part);
-  controls.querySelector('.spoken').textContent = word('walked', {
+  speak(word('walked', {
     header: row.querySelector('th').textContent, at: sub + 1, count: items.length, comparison: items[sub].textContent,
-  });
+  }));
   if (controls.isConnected) {
     updatebuttons();
   }
@@ -193,7 +193,7 @@ function walk(row, index) {
 // The setting that opens every pass into its comparisons.
 function setsubsteps(on) {
   setting('comparisons', on);
-  controls.querySelector('[data-move="substeps"]').setAttribute('aria-pressed', String(on));
+  control('substeps').setAttribute('aria-pressed', String(on));
   for (const details of run.table.querySelectorAll('details.substeps')) {
     details.open = on;
   }
@@ -239,7 +239,7 @@ function setsheet(sheet, target, scroll) {
   tosheet(sheet);
   run.table.classList.toggle('stepping', !sheet);
   controls.classList.toggle('sheet', sheet);
-  controls.querySelector('[data-move="all"]').setAttribute('aria-pressed', String(sheet));
+  control('all').setAttribute('aria-pressed', String(sheet));
   for (const b of controls.querySelectorAll('.stepbuttons [data-move]:not([data-move="all"])')) {
     b.disabled = sheet;
   }
@@ -250,7 +250,7 @@ function setsheet(sheet, target, scroll) {
     reach(run.last);
     showtally();
     controls.querySelector('.where').textContent = word('sheet');
-    controls.querySelector('.spoken').textContent = word('everyshown');
+    speak(word('everyshown'));
   } else {
     go(target === undefined ? run.current : target, scroll === undefined ? target !== 0 : scroll);
   }
