@@ -3,7 +3,7 @@
 // prediction still open, at the end, and at any key or click elsewhere. Its
 // key plays and pauses.
 
-// The next step's, while playing.
+// The timer of the next step, while playing.
 let timer = null;
 
 function player(toggle) {
