@@ -11,3 +11,35 @@ function(sorttrace_compact_asset content out)
   string(REGEX REPLACE "\n\n+" "\n" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+# The step script compacted further: after sorttrace_compact_asset, outside
+# its string literals, the blanks beside punctuation ({ } ( ) [ ] , ; : = < >
+# ! & | ?) go, and so does a line end after one that can end no statement
+# ({ ( [ , = & | ? :) or after a semicolon, where no semicolon is inserted
+# either way. This holds for the project's own script as it is written: a
+# comment stands on a line of its own, and no regular expression literal
+# holds a quote or a blank (tests/scriptwords.py checks both).
+function(sorttrace_compact_script content out)
+  sorttrace_compact_asset("${content}" rest)
+  set(text "")
+  while(NOT rest STREQUAL "")
+    # The code up to the next quote, then the literal that quote opens.
+    string(REGEX MATCH "^[^'\"`]+" code "${rest}")
+    if(NOT code STREQUAL "")
+      string(LENGTH "${code}" length)
+      string(SUBSTRING "${rest}" ${length} -1 rest)
+      string(REGEX REPLACE "[ \t]*([][{}(),;:=<>!&|?])[ \t]*" "\\1" code "${code}")
+      string(REGEX REPLACE "([[{(,;=&|?:])\n" "\\1" code "${code}")
+      string(APPEND text "${code}")
+    endif()
+    string(REGEX MATCH "^('([^'\\\\\n]|\\\\.)*'|\"([^\"\\\\\n]|\\\\.)*\"|`([^`\\\\]|\\\\.)*`)" literal "${rest}")
+    if(literal STREQUAL "" AND NOT rest STREQUAL "")
+      string(SUBSTRING "${rest}" 0 80 at)
+      message(FATAL_ERROR "the script holds a quote that opens no literal: ${at}")
+    endif()
+    string(LENGTH "${literal}" length)
+    string(SUBSTRING "${rest}" ${length} -1 rest)
+    string(APPEND text "${literal}")
+  endwhile()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()

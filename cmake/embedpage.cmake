@@ -14,11 +14,12 @@ foreach(file IN ITEMS "${STYLESHEET}" "${SCRIPT}")
 endforeach()
 
 # Every page carries the stylesheet and the script: they go in without
-# their comments and indentation, which are for the readers of the files.
+# their comments and indentation, which are for the readers of the files,
+# and the script without the blanks and line ends it needs no more.
 file(READ "${STYLESHEET}" stylesheet)
 file(READ "${SCRIPT}" script)
 sorttrace_compact_asset("${stylesheet}" stylesheet)
-sorttrace_compact_asset("${script}" script)
+sorttrace_compact_script("${script}" script)
 # The policy allows the script by the hash of exactly the bytes the page holds.
 sorttrace_base64_sha256_text("${script}" scripthash)
 

@@ -5,6 +5,7 @@
 #include "html.h"
 #include "lesson.h"
 #include "pageassets.h"
+#include "pagedata.h"
 #include "pagestyle.h"
 
 namespace sorttrace {
@@ -25,11 +26,11 @@ std::string htmlpage(const observedrun& run, std::string_view before, std::optio
 )");
     head += tag("title", "", escape(taught.title));
     head += tag("style", "", style);
-    // The script goes in as it is: the policy allows it by the hash of exactly these bytes.
+    // The script's data, then the script as it is: the policy allows it by the hash of exactly these bytes.
     const std::string body =
         tag("main", "",
             std::string(before) + lessoncontent(taught, departsat) + runtext(run) + answerkey(taught)) +
-        tag("script", "", stepscript);
+        pagedata() + tag("script", "", stepscript);
     return "<!DOCTYPE html>\n" +
            tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));
 }

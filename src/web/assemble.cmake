@@ -1,7 +1,9 @@
-# Writes the browser page: the shell with the view page's stylesheet and the
-# scripts inline, each style element and each script allowed by the page's
-# Content-Security-Policy through the base64 SHA-256 of its bytes.
-# Run with -DSHELL=... -DSTYLE=... -DSTEP=... -DGLUE=... -DMODULE=... -DOUTPUT=... -P assemble.cmake.
+# Writes the browser page: the shell with the view page's stylesheet, the
+# step script's data and the scripts inline, each style element and each
+# script allowed by the page's Content-Security-Policy through the base64
+# SHA-256 of its bytes.
+# Run with -DSHELL=... -DSTYLE=... -DDATA=... -DSTEP=... -DGLUE=... -DMODULE=... -DOUTPUT=...
+# -P assemble.cmake.
 # New policies: no @VAR@ references read in quoted arguments, where the
 # placeholders stand.
 cmake_minimum_required(VERSION 3.20)
@@ -22,7 +24,8 @@ function(sorttrace_check_inline file name)
 endfunction()
 
 file(READ "${SHELL}" page)
-foreach(placeholder IN ITEMS "@PAGESTYLE@" "@STYLEHASHES@" "@SCRIPTHASHES@" "@STEP@" "@GLUE@" "@MODULE@")
+foreach(placeholder IN ITEMS "@PAGESTYLE@" "@PAGEDATA@" "@STYLEHASHES@" "@SCRIPTHASHES@" "@STEP@" "@GLUE@"
+                            "@MODULE@")
   string(FIND "${page}" "${placeholder}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${SHELL} has no ${placeholder}")
@@ -32,6 +35,16 @@ endforeach()
 sorttrace_check_inline("${STYLE}" style)
 file(READ "${STYLE}" stylesheet)
 string(REPLACE "@PAGESTYLE@" "${stylesheet}" page "${page}")
+# The data is the C++'s HTML, as the view's page has it: it holds neither a
+# style nor a script.
+file(READ "${DATA}" data)
+foreach(marker IN ITEMS "<style" "<script")
+  string(FIND "${data}" "${marker}" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${DATA} holds \"${marker}\"")
+  endif()
+endforeach()
+string(REPLACE "@PAGEDATA@" "${data}" page "${page}")
 
 # Every style element of the page: the shell's own and the view's.
 set(hashes "")
@@ -55,9 +68,12 @@ string(REPLACE "@STYLEHASHES@" "${hashes}" page "${page}")
 set(hashes "")
 foreach(part IN ITEMS STEP GLUE MODULE)
   file(READ "${${part}}" script_${part})
-  # The project's own scripts go in without their comments and indentation;
-  # the module as Emscripten writes it.
-  if(NOT part STREQUAL "MODULE")
+  # The project's own scripts go in without their comments and indentation,
+  # the step script compacted as the view's page has it; the module as
+  # Emscripten writes it.
+  if(part STREQUAL "STEP")
+    sorttrace_compact_script("${script_${part}}" script_${part})
+  elseif(part STREQUAL "GLUE")
     sorttrace_compact_asset("${script_${part}}" script_${part})
   endif()
   sorttrace_base64_sha256_text("${script_${part}}" hash)

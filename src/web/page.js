@@ -1,6 +1,7 @@
 // The browser page's glue: the address, the buttons and the fields, each
 // handed to the WebAssembly module, which reads, runs, checks and writes the
-// page's content with the same C++ as the programs.
+// page's content with the same C++ as the programs. The glue's own sentences
+// are the C++'s too, written into the shell as the page is built.
 'use strict';
 var Module = {
   onRuntimeInitialized() {
@@ -11,6 +12,12 @@ var Module = {
 const sorttracepage = (() => {
   const byid = (id) => document.getElementById(id);
   const text = (call) => Module.UTF8ToString(call());
+
+  // The shell's template of the glue's sentences (pagedata.h's
+  // webpagedata()), read as the page starts; a sentence is its data-
+  // attribute of that key, its {names} filled.
+  let words = null;
+  const word = (key, slots) => window.sorttracesteps.fill(words.dataset[key], slots || {});
 
   // Hands bytes to the module in its own memory for the length of one call.
   function withbytes(bytes, call) {
@@ -87,7 +94,7 @@ const sorttracepage = (() => {
     const values = fields.get('a');
     let named; // the address names the run the module now holds
     if (fields.refused) {
-      say('values-message', `the address holds more than ${address.limit} characters after its #, more than the page reads`);
+      say('values-message', word('refused', { limit: address.limit }));
       named = false;
     } else if (values === undefined) {
       named = drawn !== null;
@@ -116,16 +123,16 @@ const sorttracepage = (() => {
     if (outcome === 0) {
       drawrun();
       const choice = text(Module._sorttrace_note);
-      say('check-message', choice === '' ? 'This is the quick sort\'s own run, byte for byte; it is shown above.'
-        : 'This is the quick sort\'s run; ' + choice + '. It is shown above.', true);
+      say('check-message', choice === '' ? word('same') : word('samenoted', { note: choice }), true);
       return;
     }
     if (outcome === 1) {
       // Without a step in the address the table opens where the trace departs.
       drawrun(false);
     }
+    const message = text(Module._sorttrace_message);
     const note = text(Module._sorttrace_note);
-    say('check-message', text(Module._sorttrace_message) + (note === '' ? '' : '\nnote: ' + note));
+    say('check-message', note === '' ? message : word('noted', { message: message, note: note }));
     byid('explanation').innerHTML = text(Module._sorttrace_explanation);
   }
 
@@ -149,7 +156,7 @@ const sorttracepage = (() => {
     try {
       bytes = new Uint8Array(await file.slice(0, sizelimit + 1).arrayBuffer());
     } catch (error) {
-      say('check-message', `The file ${file.name} could not be read: ${error.message || error.name}`);
+      say('check-message', word('unread', { name: file.name, error: error.message || error.name }));
       return;
     }
     check(bytes);
@@ -160,8 +167,9 @@ const sorttracepage = (() => {
 
   // Refuses, before the browser lays it out, text pasted or dropped into the
   // check box that would make its content larger than the checker takes: a
-  // few megabytes in a text area keep the page busy for many seconds.
-  function guardsize(event, added, replacing, done) {
+  // few megabytes in a text area keep the page busy for many seconds. The
+  // refusal is the key of its sentence: paste or drop.
+  function guardsize(event, added, replacing, refusal) {
     const box = event.target;
     // The box keeps LF line ends, whatever the pasted text has.
     const text = added.replace(/\r\n?/g, '\n');
@@ -171,8 +179,7 @@ const sorttracepage = (() => {
     const size = utf8size(kept) + utf8size(text);
     if (size > sizelimit) {
       event.preventDefault();
-      say('check-message', `The text was not ${done}: the box would then hold ${size} bytes, ` +
-        `more than the ${sizelimit} the checker takes.`);
+      say('check-message', word(refusal, { size: size, limit: sizelimit }));
     }
   }
 
@@ -190,6 +197,7 @@ const sorttracepage = (() => {
   // The page's controls stay hidden until the module runs them: without
   // scripts none would work.
   function start() {
+    words = document.querySelector('template.webwords');
     document.querySelector('main').hidden = false;
     sizelimit = Module._sorttrace_sizelimit();
     Module._sorttrace_start();
@@ -230,10 +238,10 @@ const sorttracepage = (() => {
       check(cut(new TextEncoder().encode(byid('check-input').value)));
     });
     byid('check-input').addEventListener('paste', (event) => {
-      guardsize(event, event.clipboardData.getData('text/plain'), true, 'pasted');
+      guardsize(event, event.clipboardData.getData('text/plain'), true, 'paste');
     });
     byid('check-input').addEventListener('drop', (event) => {
-      guardsize(event, event.dataTransfer.getData('text/plain'), false, 'dropped');
+      guardsize(event, event.dataTransfer.getData('text/plain'), false, 'drop');
     });
     byid('check-file').addEventListener('change', async (event) => {
       const file = event.target.files[0];

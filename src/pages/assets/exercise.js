@@ -1,0 +1,150 @@
+// The exercise (mode=exercise in the address): before each pass shows, the
+// reader answers its questions, in the order and by the rules the page's
+// data gives (questions()): where its scans stop and whether it exchanges,
+// graded from the answer key the page holds. A record per pass keeps the
+// answers given to each question.
+
+// Whether the row is a pass the exercise asks about.
+function exercisable(row) {
+  return Boolean(row && row.classList.contains('pass') && row.querySelector('template.exercise'));
+}
+
+// The right answer to a question on the pass at row, from the answer key.
+function keyof(row, asked) {
+  return document.querySelector(`section.answerkey li[data-step="${row.dataset.step}"] [data-key="${asked}"]`);
+}
+
+function record(step) {
+  const row = run.rows[step];
+  if (!exercisable(row)) {
+    return null;
+  }
+  if (!run.answers.has(step)) {
+    const entries = {};
+    for (const q of questions()) {
+      const asked = q.dataset.question;
+      entries[asked] = { key: keyof(row, asked).dataset.answer, tries: [], done: false, skipped: false };
+    }
+    run.answers.set(step, { questions: entries });
+  }
+  return run.answers.get(step);
+}
+
+// Whether the pass at step still has a question open.
+function asking(step) {
+  const row = run.rows[step];
+  if (!exercisable(row)) {
+    return false;
+  }
+  const answers = run.answers.get(step);
+  return !answers || currentquestion(answers) !== undefined;
+}
+
+// A pass left without its answers: its open questions count as skipped.
+function skip(step) {
+  const answers = record(step);
+  for (const answer of answers ? Object.values(answers.questions) : []) {
+    if (!answer.done) {
+      answer.done = true;
+      answer.skipped = true;
+    }
+  }
+}
+
+// The question the pass asks now: the first not done, in the page's order.
+function currentquestion(answers) {
+  return Object.keys(answers.questions).find((asked) => !answers.questions[asked].done);
+}
+
+// Grades an answer to the open question of the pass at step. Wrong, the
+// word names the mistake, and another try is offered while the question's
+// tries last; then the answer is shown. The pass shows once all are done.
+function give(step, asked, given) {
+  const answers = run.answers.get(step);
+  if (step !== run.current || !answers || currentquestion(answers) !== asked) {
+    return;
+  }
+  const answer = answers.questions[asked];
+  const row = run.rows[step];
+  answer.tries.push(given);
+  let spoken;
+  if (given === answer.key) {
+    answer.done = true;
+    spoken = word('right', { answer: keyof(row, asked).textContent });
+  } else {
+    const wrong = wrongword(row, asked, given);
+    run.mistakes.push({ kind: wrong.kind, step });
+    if (answer.tries.length >= Number(questionof(asked).dataset.tries)) {
+      answer.done = true;
+      spoken = word('shown', { wrong: notright(wrong), answer: keyof(row, asked).textContent });
+    } else {
+      spoken = word('tryagain', { wrong: notright(wrong) });
+    }
+  }
+  if (currentquestion(answers) === undefined) {
+    finishpass(step, spoken);
+  } else {
+    showquiz(step);
+    showtally();
+    speak(answer.done
+      ? word('nextquestion', { said: spoken, question: row.querySelector('.quiz .question').textContent }) : spoken);
+    const field = row.querySelector('.quiz input, .quiz button');
+    if (field) {
+      field.focus();
+    }
+  }
+}
+
+// Every question of the pass answered or skipped: the pass is shown.
+function finishpass(step, spoken) {
+  answered();
+  showquiz(step);
+  showtally();
+  const row = run.rows[step];
+  walk(isopen(row) ? row : null, 0);
+  speak(spoken ? word('saidpass', { said: spoken, pass: sayof(row) })
+    : word('thepass', { pass: sayof(row) }));
+  updatebuttons();
+  if (!document.activeElement || row.contains(document.activeElement) || document.activeElement === document.body) {
+    control('next').focus();
+  }
+}
+
+// The score: the questions answered, and how many right at the first try.
+function showscore() {
+  let asked = 0;
+  let first = 0;
+  for (const answers of run.answers.values()) {
+    for (const answer of Object.values(answers.questions)) {
+      asked += answer.tries.length > 0 ? 1 : 0;
+      first += answer.tries.length > 0 && answer.tries[0] === answer.key ? 1 : 0;
+    }
+  }
+  controls.querySelector('.score').textContent = mode.exercise ? word('score', { right: first, asked }) : '';
+}
+
+// Enters or leaves exercise mode. Entered at a step, the passes before it
+// count as skipped; a pass at the step asks its questions.
+function setexercise(on, byhand) {
+  setting('exercise', on);
+  run.table.classList.toggle('exercise', on);
+  control('exercise').setAttribute('aria-pressed', String(on));
+  if (byhand) {
+    writeaddress({ mode: on ? 'exercise' : null });
+  }
+  for (const row of run.table.querySelectorAll('tr.asking')) {
+    row.classList.remove('asking');
+  }
+  if (on) {
+    for (let at = 0; at < run.current; ++at) {
+      skip(at);
+      showquiz(at);
+    }
+  }
+  if (stepping()) {
+    go(run.current, false);
+  } else {
+    showsummary();
+    showtally();
+  }
+}

@@ -1,0 +1,258 @@
+// The steps: which rows show, the current one marked and told, a pass
+// walked one comparison at a time from the list of its comparisons the row
+// holds, the outline's parts lit, and the sheet of every row.
+
+// The step a text names, as a number within the table's steps (0 for none).
+function clamp(text) {
+  const step = /^\s*-?\d+\s*$/.test(text || '') ? parseInt(text, 10) : 0;
+  return Math.min(Math.max(step, 0), run.last);
+}
+
+// What the live region tells of a row, in the page's words and the row's.
+function sayof(row) {
+  if (row.classList.contains('predict')) {
+    const chosen = run.predictions.get(Number(row.dataset.step));
+    const question = word('pivotquestion', { pivot: row.dataset.pivot });
+    return chosen === undefined ? word('offered', { question, first: row.dataset.first, last: row.dataset.last })
+      : word('chose', { question, position: chosen });
+  }
+  return word('told', { header: row.querySelector('th').textContent, sentence: row.querySelector('td.say .sentence').textContent });
+}
+
+// Lights the outline's parts the row comes from, or those given.
+function markoutline(row, given) {
+  const parts = (given !== undefined ? given : row ? row.dataset.outline || '' : '').split(/\s+/).filter(Boolean);
+  for (const item of document.querySelectorAll('ol.outline li[data-part]')) {
+    const now = parts.includes(item.dataset.part);
+    item.classList.toggle('now', now);
+    if (now) {
+      item.setAttribute('aria-current', 'step');
+    } else {
+      item.removeAttribute('aria-current');
+    }
+  }
+}
+
+function setcurrent(step, on) {
+  for (const row of run.groups[step]) {
+    if (row.classList.contains('step')) {
+      row.classList.toggle('current', on);
+      if (on) {
+        row.setAttribute('aria-current', 'step');
+      } else {
+        row.removeAttribute('aria-current');
+      }
+    }
+  }
+}
+
+function showrows(from, to, shown) {
+  for (let step = from; step <= to; ++step) {
+    for (const row of run.groups[step] || []) {
+      row.classList.toggle('ahead', !shown);
+    }
+  }
+}
+
+// Moves to a step; scroll false leaves the page where it is (opening at the
+// start, the title and introduction come first). A pass reached by Next
+// from the step before it, when it is open, starts at its first comparison;
+// reached any other way it shows whole. In exercise mode a pass not yet
+// answered asks its questions, and passes jumped over are skipped.
+function go(target, scroll, onward) {
+  const step = Math.min(Math.max(target, 0), run.last);
+  if (!stepping()) {
+    return;
+  }
+  const before = run.current;
+  if (step > before) {
+    showrows(before + 1, step, true);
+  } else if (step < before) {
+    showrows(step + 1, before, false);
+  }
+  setcurrent(before, false);
+  setcurrent(step, true);
+  run.current = step;
+  if (mode.exercise) {
+    // Passes left behind forward, the one left too, count as skipped.
+    for (let at = before; at < step; ++at) {
+      if (asking(at)) {
+        skip(at);
+        showquiz(at);
+      }
+    }
+  }
+  reach(step);
+  walk(null);
+  arrive(step);
+  const row = run.rows[step];
+  if (!asks() && row.classList.contains('pass') && isopen(row)) {
+    walk(row, onward ? 0 : substepsof(row).length - 1);
+  }
+  writeaddress({ step: String(step) });
+  controls.querySelector('.where').textContent = word('where', { step, last: run.last });
+  showquiz(step);
+  showtally();
+  showsummary();
+  updatebuttons();
+  if (asks()) {
+    speak(row.querySelector('.quiz .question').textContent);
+  }
+  const group = run.groups[step];
+  if (scroll !== false) {
+    group[0].scrollIntoView({ block: 'nearest' });
+    group[group.length - 1].scrollIntoView({ block: 'nearest' });
+  }
+  for (const at of run.prompts) {
+    if (at >= Math.min(before, step) && at <= Math.max(before, step)) {
+      promptstate(at);
+    }
+  }
+  keepfocus();
+}
+
+function canforward() {
+  return run.current < run.last || (mode.walking !== null && mode.sub < substepsof(mode.walking).length - 1);
+}
+
+function canback() {
+  return run.current > 0 || (mode.walking !== null && mode.sub > 0);
+}
+
+function forward() {
+  if (mode.walking !== null && mode.sub < substepsof(mode.walking).length - 1) {
+    walk(mode.walking, mode.sub + 1);
+  } else if (asks()) {
+    skip(run.current);
+    finishpass(run.current);
+  } else if (run.current < run.last) {
+    go(run.current + 1, undefined, true);
+  }
+}
+
+function backward() {
+  if (mode.walking !== null && mode.sub > 0) {
+    walk(mode.walking, mode.sub - 1);
+  } else if (run.current > 0) {
+    go(run.current - 1);
+  }
+}
+
+// A pass's comparisons, walked one at a time.
+function substepsof(row) {
+  return [...row.querySelectorAll('details.substeps li')];
+}
+
+function isopen(row) {
+  const details = row.querySelector('details.substeps');
+  return Boolean(details && (mode.comparisons || details.open));
+}
+
+// Shows the comparison at index of the pass row, the cells' marks and the
+// pass's words hidden until its last; null shows the current row whole.
+function walk(row, index) {
+  const old = mode.walking;
+  if (old !== null && old !== row) {
+    old.classList.remove('walking');
+    for (const li of substepsof(old)) {
+      li.classList.remove('later', 'now');
+    }
+    for (const cell of old.querySelectorAll('.comparing')) {
+      cell.classList.remove('comparing');
+    }
+  }
+  if (row === null) {
+    towalk(null);
+    const current = run.rows[run.current];
+    markoutline(current);
+    speak(sayof(current));
+    return;
+  }
+  const items = substepsof(row);
+  towalk(row, Math.min(Math.max(index === undefined ? 0 : index, 0), items.length - 1));
+  const sub = mode.sub;
+  row.querySelector('details.substeps').open = true;
+  const whole = sub === items.length - 1;
+  row.classList.toggle('walking', !whole);
+  items.forEach((li, at) => {
+    li.classList.toggle('later', at > sub);
+    li.classList.toggle('now', at === sub);
+  });
+  const cells = row.querySelectorAll('td.cell');
+  const at = Number(items[sub].dataset.at);
+  cells.forEach((cell, position) => cell.classList.toggle('comparing', !whole && position + 1 === at));
+  markoutline(row, items[sub].dataset.part);
+  speak(word('walked', {
+    header: row.querySelector('th').textContent, at: sub + 1, count: items.length, comparison: items[sub].textContent,
+  }));
+  if (controls.isConnected) {
+    updatebuttons();
+  }
+}
+
+// The setting that opens every pass into its comparisons.
+function setsubsteps(on) {
+  setting('comparisons', on);
+  control('substeps').setAttribute('aria-pressed', String(on));
+  for (const details of run.table.querySelectorAll('details.substeps')) {
+    details.open = on;
+  }
+  const row = run.rows[run.current];
+  walk(on && row.classList.contains('pass') && !asks() ? row : null, 0);
+  updatebuttons();
+}
+
+// A pass's comparisons opened or closed by hand: the current pass starts
+// at its first comparison, or shows whole.
+function ontoggle(event) {
+  const details = event.target;
+  if (!run || !stepping() || !(details instanceof HTMLDetailsElement) || !details.classList.contains('substeps')) {
+    return;
+  }
+  const row = details.closest('tr');
+  if (row !== run.rows[run.current] || asks()) {
+    return;
+  }
+  if (details.open && mode.walking !== row) {
+    walk(row, 0);
+  } else if (!details.open && !mode.comparisons && mode.walking === row) {
+    walk(null);
+  }
+  updatebuttons();
+}
+
+// Marks the steps up to step as seen. The run's whole text holds every
+// answer: it opens when the last step is first seen (or every row shown),
+// and from then on stays as the learner leaves it.
+function reach(step) {
+  if (step === run.last && run.reached < run.last && run.text) {
+    run.text.open = true;
+  }
+  run.reached = Math.max(run.reached, step);
+}
+
+// Leaves sheet mode or enters it; leaving, moves to target (by default the
+// current step), scrolling to it when scroll says so (by default when the
+// target is not the first step).
+function setsheet(sheet, target, scroll) {
+  pause();
+  tosheet(sheet);
+  run.table.classList.toggle('stepping', !sheet);
+  controls.classList.toggle('sheet', sheet);
+  control('all').setAttribute('aria-pressed', String(sheet));
+  for (const b of controls.querySelectorAll('.stepbuttons [data-move]:not([data-move="all"])')) {
+    b.disabled = sheet;
+  }
+  if (sheet) {
+    setcurrent(run.current, false);
+    walk(null);
+    markoutline(null);
+    reach(run.last);
+    showtally();
+    controls.querySelector('.where').textContent = word('sheet');
+    speak(word('everyshown'));
+  } else {
+    go(target === undefined ? run.current : target, scroll === undefined ? target !== 0 : scroll);
+  }
+  keepfocus();
+}

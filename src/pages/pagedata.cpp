@@ -1,0 +1,175 @@
+#include "pagedata.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "html.h"
+#include "lessonrows.h"
+#include "mistakes.h"
+#include "pagewords.h"
+
+namespace sorttrace {
+namespace {
+
+// The id of the exercise's own kind of wrong answer with that id: the build
+// fails where the registry has none.
+consteval std::string_view exercisekindid(std::string_view id) {
+    for (const mistake& m : registry) {
+        if (m.family == mistakefamily::exercise && m.id == id) {
+            return m.id;
+        }
+    }
+    throw "no such kind of wrong answer in the registry";
+}
+
+// What answers a question: a typed position, checked by its button, and
+// answers given by buttons.
+struct answerbutton {
+    std::string_view answer;  // as the answer key writes it
+    std::string_view label;
+};
+
+struct question {
+    std::string_view id;  // as the pass's exercise and the answer key name it
+    std::string_view name;
+    int tries = 1;               // how many answers a learner may give before the right one is shown
+    std::string_view otherkind;  // the kind of a wrong answer that no mistake of the key gives
+    bool typed = false;          // answered by a typed position
+    std::array<answerbutton, 2> buttons{};
+};
+
+// A scan stops at any position from the one before the array (a right scan
+// that runs off it) to the one past it (a left scan that does).
+constexpr int lowestposition = elementarray::first - 1;
+constexpr int highestposition = pastend;
+
+// The exercise's questions, in the order it asks them of each pass; a yes
+// or no leaves nothing to try again. Made when asked for: the words are
+// pagewords.cpp's constants, made with that file.
+std::array<question, 3> questions() {
+    return {{
+        {.id = "left", .name = leftname, .tries = 2, .otherkind = exercisekindid("other"), .typed = true},
+        {.id = "right",
+         .name = rightname,
+         .tries = 2,
+         .otherkind = exercisekindid("other"),
+         .typed = true,
+         .buttons = {{{.answer = "none", .label = norunlabel}}}},
+        {.id = "exchange",
+         .name = exchangename,
+         .tries = 1,
+         .otherkind = exercisekindid("exchange-rule"),
+         .buttons = {{{.answer = "yes", .label = yeslabel}, {.answer = "no", .label = nolabel}}}},
+    }};
+}
+
+// Play's paces, in seconds a step, and the one it starts at.
+constexpr std::array<std::string_view, 5> paces{"0.5", "1", "1.5", "2", "3"};
+constexpr std::string_view firstpace = "1.5";
+static_assert(std::find(paces.begin(), paces.end(), firstpace) != paces.end());
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+std::string button(const std::string& attributes, std::string_view label) {
+    return tag("button", "type=\"button\" " + attributes, escape(label));
+}
+
+// A step button: its move and its keys, as aria-keyshortcuts names them.
+std::string movebutton(std::string_view move, std::string_view keys, std::string_view label) {
+    return button(attribute("data-move", move) + " " + attribute("aria-keyshortcuts", keys), label);
+}
+
+// A setting's button, pressed while the setting is on.
+std::string settingbutton(std::string_view move, std::string_view label) {
+    return button(attribute("data-move", move) + " aria-pressed=\"false\"", label);
+}
+
+std::string positionfield() {
+    return R"(<input type="text" inputmode="numeric" autocomplete="off" size="3">)";
+}
+
+std::string controls() {
+    const controlwords& words = stepcontrolwords;
+    std::string options;
+    for (const std::string_view seconds : paces) {
+        options += tag("option", attribute("value", seconds) + (seconds == firstpace ? " selected" : ""),
+                       escape(pacelabel(seconds)));
+    }
+    const std::string buttons =
+        movebutton("start", "Home", words.start) + movebutton("back", "ArrowLeft k PageUp", words.back) +
+        movebutton("next", "ArrowRight j PageDown Space", words.next) + movebutton("end", "End", words.end) +
+        settingbutton("all", words.all) + settingbutton("substeps", words.comparisons) +
+        settingbutton("exercise", words.exercise) +
+        button(R"(data-layout="projector" aria-pressed="false" aria-keyshortcuts="p" )" +
+                   attribute("title", words.projector.title),
+               words.projector.label) +
+        button(R"(data-move="play" aria-pressed="false" aria-keyshortcuts="a" )" +
+                   attribute("title", words.play.title),
+               words.play.label) +
+        tag("select", attribute("aria-label", words.pace) + " class=\"pace\"", options);
+    // The script puts the page's line on the keys and its key to the marks
+    // (template.stepwords) before the spoken line.
+    return tag("section", "class=\"stepcontrols\" " + attribute("aria-label", words.region),
+               tag("div", "class=\"stepbuttons\"", buttons) + tag("p", "class=\"where\"", "") +
+                   tag("p", "class=\"tally\"", "") + tag("p", "class=\"score\"", "") +
+                   tag("p", R"(class="spoken" aria-live="polite")", ""));
+}
+
+// The prompt's first line and its group of positions are the script's to fill.
+std::string predictbox() {
+    return tag("div", "class=\"predictbox\"",
+               tag("p", "", "") + tag("div", R"(class="positions" role="group")", "") +
+                   tag("form", "class=\"typed\"",
+                       tag("label", "", escape(typeitlabel)) + positionfield() +
+                           tag("button", "type=\"submit\"", escape(enterlabel))) +
+                   tag("p", "class=\"chosen\"", ""));
+}
+
+std::string questiondata(const question& q) {
+    std::string attributes = attribute("data-question", q.id) + " " + attribute("data-name", q.name) + " " +
+                             attribute("data-tries", number(q.tries)) + " " +
+                             attribute("data-otherkind", q.otherkind);
+    std::string answers;
+    if (q.typed) {
+        attributes += " " + attribute("data-first", number(lowestposition)) + " " +
+                      attribute("data-last", number(highestposition));
+        answers += positionfield() + tag("button", "type=\"submit\"", escape(checklabel));
+    }
+    for (const answerbutton& b : q.buttons) {
+        if (!b.answer.empty()) {
+            answers += button(attribute("data-answer", b.answer), b.label);
+        }
+    }
+    return tag("div", attributes, answers);
+}
+
+template <std::size_t count>
+std::string sentences(const std::array<pageword, count>& words) {
+    std::string attributes;
+    for (const pageword& word : words) {
+        attributes += " " + attribute("data-" + std::string(word.key), word.pattern);
+    }
+    return attributes;
+}
+
+}  // namespace
+
+std::string pagedata() {
+    std::string content = controls() + predictbox();
+    for (const question& q : questions()) {
+        content += questiondata(q);
+    }
+    // Inert until the script copies it; no line ends between its pieces,
+    // which would stand between the controls.
+    std::erase(content, '\n');
+    return tag("template", "class=\"pagedata\"" + sentences(stepsentences), content);
+}
+
+std::string webpagedata() {
+    return tag("template", "class=\"webwords\"" + sentences(websentences), "");
+}
+
+}  // namespace sorttrace
