@@ -53,16 +53,18 @@ void arrayfromseed(elementarray& a, std::uint64_t seed) {
 void arrayofshape(elementarray& a, arrayshape shape, std::uint64_t seed) {
     elementarray drawn;
     arrayfromseed(drawn, seed);
+    if (shape == arrayshape::ascending || shape == arrayshape::descending) {
+        insertionsort(drawn);  // with the project's own sort
+    }
     std::array<element, elementarray::size> values{};
     std::copy(drawn.begin(), drawn.end(), values.begin());
     // A value other than the given one, made from it, for shapes that need two.
     const auto other = [](element value) { return element(value.value() % element::highest + 1); };
     switch (shape) {
         case arrayshape::ascending:
-            std::sort(values.begin(), values.end());
             break;
         case arrayshape::descending:
-            std::sort(values.begin(), values.end(), [](element x, element y) { return y < x; });
+            std::reverse(values.begin(), values.end());
             break;
         case arrayshape::allequal:
             values.fill(values[0]);

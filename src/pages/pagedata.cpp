@@ -20,7 +20,9 @@ consteval std::string_view exercisekindid(std::string_view id) {
             return m.id;
         }
     }
-    throw "no such kind of wrong answer in the registry";
+    // Reached only where the registry has no such kind: a lookup past its
+    // end is no constant expression, so the build fails.
+    return registry.at(registry.size()).id;
 }
 
 // What answers a question: a typed position, checked by its button, and
