@@ -136,8 +136,9 @@ std::string questiondata(const question& q) {
                              attribute("data-otherkind", q.otherkind);
     std::string answers;
     if (q.typed) {
-        attributes += " " + attribute("data-first", number(lowestposition)) + " " +
-                      attribute("data-last", number(highestposition));
+        // Appended piece by piece: GCC 12 takes a literal before a string for an overlapping copy.
+        attributes.append(" ").append(attribute("data-first", number(lowestposition)));
+        attributes.append(" ").append(attribute("data-last", number(highestposition)));
         answers += positionfield() + tag("button", "type=\"submit\"", escape(checklabel));
     }
     for (const answerbutton& b : q.buttons) {
@@ -152,7 +153,7 @@ template <std::size_t count>
 std::string sentences(const std::array<pageword, count>& words) {
     std::string attributes;
     for (const pageword& word : words) {
-        attributes += " " + attribute("data-" + std::string(word.key), word.pattern);
+        attributes.append(" ").append(attribute(std::string("data-").append(word.key), word.pattern));
     }
     return attributes;
 }
