@@ -127,16 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
             "below the pivot 240: the left scan goes on while left <= right, so it may pass right"},
         program{"programs/left-scan-stops-at-right.repeats", verdict::departs,
                 "line 35, column 11: the left field of pass 1 of split of 1..2 should be 3, found 2",
-                "left-scan-stops-at-right",
+                "left-scan-stops-at-right|left-scan-stops-at-last",
                 "in pass 1 of the split of 1..2 the input's left scan stops at right, position 2, whose 7 is "
-                "below the pivot 9: the left scan goes on while left <= right, so it may pass right"},
+                "below the pivot 9: the left scan goes on while left <= right, so it may pass right; or, "
+                "writing the same numbers, in pass 1 of the split of 1..2 the input's left scan stops at 2, "
+                "the range's last position, whose 7 is below the pivot 9: the left scan goes on past it, to "
+                "3 (left <= last, not left < last)"},
         program{"programs/no-final-exchange.leaves", verdict::departs,
                 "line 9, column 20: the a(splitIndex) field of the result of split of 1..15 should be 240, "
                 "found 171",
-                "no-final-exchange",
+                "no-final-exchange|exchange-of-copies",
                 "in the split of 1..15 the input leaves the pivot 240 at position 1 and writes splitIndex 15 "
                 "with a(splitIndex) 171: the split ends by exchanging the pivot with the element at right, "
-                "so a(splitIndex) is the pivot"},
+                "so a(splitIndex) is the pivot; or, writing the same numbers, in the split of 1..15 the "
+                "input's exchange of positions 1 and 15 moves nothing: 240 stays at 1, as when the exchange "
+                "is handed copies of the two elements; hand it the array's own elements (by reference or by "
+                "pointer)"},
         program{"programs/no-final-exchange.repeats", verdict::departs,
                 "line 21, column 20: the a(splitIndex) field of the result of split of 1..15 should be 120, "
                 "found 33",
@@ -350,10 +356,13 @@ INSTANTIATE_TEST_SUITE_P(
         program{"unlisted/exchange-of-copies.leaves", verdict::departs,
                 "line 9, column 20: the a(splitIndex) field of the result of split of 1..15 should be 240, "
                 "found 171",
-                "no-final-exchange",
-                "in the split of 1..15 the input leaves the pivot 240 at position 1 and writes splitIndex "
-                "15 with a(splitIndex) 171: the split ends by exchanging the pivot with the element at "
-                "right, so a(splitIndex) is the pivot"},
+                "no-final-exchange|exchange-of-copies",
+                "in the split of 1..15 the input leaves the pivot 240 at position 1 and writes splitIndex 15 "
+                "with a(splitIndex) 171: the split ends by exchanging the pivot with the element at right, "
+                "so a(splitIndex) is the pivot; or, writing the same numbers, in the split of 1..15 the "
+                "input's exchange of positions 1 and 15 moves nothing: 240 stays at 1, as when the exchange "
+                "is handed copies of the two elements; hand it the array's own elements (by reference or by "
+                "pointer)"},
         program{
             "unlisted/exchange-of-copies.repeats", verdict::departs,
             "line 17, column 20: the a(left) field of pass 5 of split of 1..15 should be 250, found 33",
@@ -391,15 +400,27 @@ INSTANTIATE_TEST_SUITE_P(
         program{"unlisted/last-pass-not-written.inside", verdict::departs,
                 "line 12, column 1: the first heading of pass 4 of split of 1..15 should be \" diagnostic "
                 "output from split\", found an empty line",
-                "", ""},
+                "loop-until-meet",
+                "in the split of 1..15 the input's loop ends after pass 3, whose exchange leaves left at 10 "
+                "and right at 9, before the pass where they meet or cross: the passes go on while left <= "
+                "right, so that pass is scanned and written too, and the pivot goes where its right scan "
+                "stops"},
         program{"unlisted/last-pass-not-written.leaves", verdict::departs,
                 "line 15, column 1: the first heading of pass 3 of split of 1..14 should be \" diagnostic "
                 "output from split\", found an empty line",
-                "", ""},
+                "loop-until-meet",
+                "in the split of 1..14 the input's loop ends after pass 2, whose exchange leaves left at 12 "
+                "and right at 12, before the pass where they meet or cross: the passes go on while left <= "
+                "right, so that pass is scanned and written too, and the pivot goes where its right scan "
+                "stops"},
         program{"unlisted/last-pass-not-written.repeats", verdict::departs,
                 "line 15, column 1: the first heading of pass 5 of split of 1..15 should be \" diagnostic "
                 "output from split\", found an empty line",
-                "", ""},
+                "loop-until-meet",
+                "in the split of 1..15 the input's loop ends after pass 4, whose exchange leaves left at 9 "
+                "and right at 8, before the pass where they meet or cross: the passes go on while left <= "
+                "right, so that pass is scanned and written too, and the pivot goes where its right scan "
+                "stops"},
         program{
             "unlisted/left-part-never-sorted.inside", verdict::departs,
             "line 20, column 10: the left field of pass 1 of split of 1..8 should be 2, found 12",
@@ -530,12 +551,22 @@ INSTANTIATE_TEST_SUITE_P(
             "and moves it to the front: the pivot is the range's first element, 120"},
         program{"unlisted/pivot-middle.inside", verdict::departs,
                 "line 5, column 54: the a(a'first) field of pass 1 of split of 1..15 should be 90, found 33",
-                "", ""},
+                "pivot-middle-unmoved",
+                "in the split of 1..15 the input's pivot is 33, the middle element at 8, left where it "
+                "stands, so the final exchange moves a(first), 90, and not the pivot: the pivot is the "
+                "range's first element, a(first)"},
         program{"unlisted/pivot-middle.leaves", verdict::departs,
-                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 4", "",
-                ""},
+                "line 5, column 10: the left field of pass 1 of split of 1..15 should be 16, found 4",
+                "pivot-middle-unmoved",
+                "in the split of 1..15 the input's pivot is 120, the middle element at 8, left where it "
+                "stands, so the final exchange moves a(first), 240, and not the pivot: the pivot is the "
+                "range's first element, a(first)"},
         program{"unlisted/pivot-middle.repeats", verdict::departs,
-                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 8", "", ""},
+                "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 8",
+                "pivot-middle-unmoved",
+                "in the split of 1..15 the input's pivot is 250, the middle element at 8, left where it "
+                "stands, so the final exchange moves a(first), 120, and not the pivot: the pivot is the "
+                "range's first element, a(first)"},
         program{
             "unlisted/ranges-of-two-left-alone.inside", verdict::departs,
             "line 44, column 10: the left field of pass 1 of split of 4..5 should be 6, found 12",
@@ -580,15 +611,24 @@ INSTANTIATE_TEST_SUITE_P(
         program{"unlisted/result-before-pivot-moved.inside", verdict::departs,
                 "line 18, column 21: the a(splitIndex) field of the result of split of 1..15 should be 90, "
                 "found 5",
-                "", ""},
+                "result-before-pivot-moved",
+                "in the split of 1..15 the input writes a(splitIndex) 5, the element that stood at 9 before "
+                "the pivot 90 was exchanged there, and at 1 after that: the result reads a(splitIndex) after "
+                "the pivot's exchange and at splitIndex, so it is the pivot"},
         program{"unlisted/result-before-pivot-moved.leaves", verdict::departs,
                 "line 9, column 20: the a(splitIndex) field of the result of split of 1..15 should be 240, "
                 "found 171",
-                "", ""},
+                "result-before-pivot-moved",
+                "in the split of 1..15 the input writes a(splitIndex) 171, the element that stood at 15 "
+                "before the pivot 240 was exchanged there, and at 1 after that: the result reads "
+                "a(splitIndex) after the pivot's exchange and at splitIndex, so it is the pivot"},
         program{"unlisted/result-before-pivot-moved.repeats", verdict::departs,
                 "line 21, column 20: the a(splitIndex) field of the result of split of 1..15 should be 120, "
                 "found 33",
-                "", ""},
+                "result-before-pivot-moved",
+                "in the split of 1..15 the input writes a(splitIndex) 33, the element that stood at 8 before "
+                "the pivot 120 was exchanged there, and at 1 after that: the result reads a(splitIndex) "
+                "after the pivot's exchange and at splitIndex, so it is the pivot"},
         program{"unlisted/right-starts-before-last.inside", verdict::departs,
                 "line 5, column 33: the right field of pass 1 of split of 1..15 should be 15, found 14",
                 "right-starts-before-last",

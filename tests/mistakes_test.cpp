@@ -24,7 +24,7 @@ TEST(Registry, IdsAreUniqueAndTheManualPageListsEachOfTheCheckersMistakes) {
     std::set<std::string_view> seen;
     for (const mistake& m : registry) {
         EXPECT_TRUE(seen.insert(m.id).second) << m.id;
-        if (m.family != mistakefamily::exercise) {
+        if (m.family != mistakefamily::exercise && !m.variant) {
             EXPECT_NE(manual.str().find(".It Cm " + std::string(m.id) + "\n"), std::string::npos) << m.id;
         }
     }
@@ -35,6 +35,9 @@ TEST(Registry, IdsAreUniqueAndTheManualPageListsEachOfTheCheckersMistakes) {
 // the scans are apart and where they have crossed.
 TEST(Registry, EveryPatternIsFilledWhole) {
     for (std::size_t index = 0; index < slipcount; ++index) {
+        if (registry.at(index).variant) {
+            continue;
+        }
         explanation found;
         found.mistakes.set(index);
         found.model.effects.at(index) = slipeffect{true, 1, 15, 2, 4, 120, 88, 9, 5, 15};

@@ -40,6 +40,10 @@ std::size_t firstdeparture(const std::vector<tracetoken>& one, const std::vector
     return i;
 }
 
+// The mistakes that change only how a number is written, never the array.
+const slipset writtenonly =
+    slips({slip::pivotpositionwritten, slip::splitindexfromzero, slip::rightwrittenfromzero});
+
 // A pass's line: its start and its five numbers.
 constexpr std::size_t nextpasstokens = 6;
 
@@ -135,6 +139,12 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
             return;
         }
         learnerrun model = learnersort(initial, mistakes, limit);
+        // A note tells where each mistake acted: one that never did explains nothing.
+        for (std::size_t index = 0; index < slipcount; ++index) {
+            if (mistakes[index] && !model.effects.at(index).happened) {
+                return;
+            }
+        }
         std::size_t needed = 0;
         if (headings) {
             // Through the next pass's line too, where the array the split
@@ -143,6 +153,11 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
         } else {
             needed = std::min(endofsplitinnumbers(model.tokens, departs) + nextpasstokens - 1, read.size());
             model.tokens = numbersonly(std::move(model.tokens));
+        }
+        if ((mistakes & writtenonly).any()) {
+            // A number written otherwise, the same way every time, shows in
+            // every line that holds it: one line alone is not that mistake.
+            needed = read.size();
         }
         if (model.unknowable) {
             // It can be held to no more than it writes.
@@ -176,11 +191,16 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
         // Longer agreement wins; on a tie, the model that knows more of the
         // numbers it agrees on.
         const std::size_t guessed = guesses(model.tokens, agrees);
+        const std::size_t offset = departs < read.size() ? read[departs].offset : input.size();
+        if (best && agrees == best->agrees && guessed == best->guessed &&
+            mistakes.count() == best->mistakes.count()) {
+            best->alike.push_back(explanation{mistakes, std::move(model), departs, offset, agrees, guessed, {}});
+            return;
+        }
         if (best && (agrees < best->agrees || (agrees == best->agrees && guessed >= best->guessed))) {
             return;
         }
-        const std::size_t offset = departs < read.size() ? read[departs].offset : input.size();
-        best = explanation{mistakes, std::move(model), departs, offset, agrees, guessed};
+        best = explanation{mistakes, std::move(model), departs, offset, agrees, guessed, {}};
     };
     for (std::size_t one = 0; one < slipcount; ++one) {
         consider(slipset{}.set(one));
@@ -197,10 +217,14 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
 std::string explanationid(const explanation& found) {
     std::string id;
     for (std::size_t index = 0; index < slipcount; ++index) {
-        if (found.mistakes[index]) {
+        if (found.mistakes[index] && !registry.at(index).variant) {
             id += id.empty() ? "" : "+";
             id += registry.at(index).id;
         }
+    }
+    for (const explanation& other : found.alike) {
+        id += '|';
+        id += explanationid(other);
     }
     return id;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "learnersort.h"
 #include "sorting.h"
@@ -23,6 +24,9 @@ struct explanation {
     std::size_t departsoffset = 0;  // where that token starts in the input; its size if none
     std::size_t agrees = 0;         // tokens of the input the model writes, from the start
     std::size_t guessed = 0;        // of those, numbers the model cannot know and took as written
+    // Models of as many other mistakes that agree as far and guess as much:
+    // the input cannot tell them from this one.
+    std::vector<explanation> alike;
 };
 
 // The traces the search reads are cut at this many tokens: the longest run
@@ -31,13 +35,14 @@ inline constexpr std::size_t tokenlimit = 4096;
 
 // The model that agrees longest with the input, its layout set aside, among
 // every mistake alone and every two together, preferring on a tie the model
-// that guessed fewer numbers, then fewer mistakes, then the catalogue's order. A model explains the input
+// that guessed fewer numbers, then fewer mistakes; models that tie on all three are kept together. A model explains the input
 // only if it agrees with it from the start through the end of the split where the input departs from the run
 // (or the input's end, if that comes first); none when no model does, or when the input's numbers and line
 // kinds are the run's.
 std::optional<explanation> explaindeparture(std::string_view input, const elementarray& initial);
 
-// The ids of the explanation's mistakes, joined by '+'.
+// The ids of the explanation's mistakes, joined by '+'; those of the models
+// alike follow, each after a '|'.
 std::string explanationid(const explanation& found);
 
 }  // namespace sorttrace

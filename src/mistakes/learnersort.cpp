@@ -13,15 +13,15 @@ namespace {
 class learnerarray {
 public:
     // Held in a signed 8-bit type, each value above 127 is itself less 256.
-    explicit learnerarray(const elementarray& initial, bool signed8 = false) {
+    // With slot 0, position 0 is the program's too, holding 0.
+    explicit learnerarray(const elementarray& initial, bool signed8 = false, bool slot0 = false)
+        : low_(slot0 ? 0 : elementarray::first) {
         for (int position = elementarray::first; position <= elementarray::last; ++position) {
             const int value = initial[position].value();
             values_.at(static_cast<std::size_t>(position)) = signed8 && value > 127 ? value - 256 : value;
         }
     }
-    static bool inside(int position) {
-        return position >= elementarray::first && position <= elementarray::last;
-    }
+    [[nodiscard]] bool inside(int position) const { return position >= low_ && position <= elementarray::last; }
     [[nodiscard]] int at(int position) const { return values_.at(static_cast<std::size_t>(position)); }
     void exchange(int one, int two) {
         std::swap(values_.at(static_cast<std::size_t>(one)), values_.at(static_cast<std::size_t>(two)));
@@ -29,7 +29,8 @@ public:
     void set(int position, int value) { values_.at(static_cast<std::size_t>(position)) = value; }
 
 private:
-    std::array<int, elementarray::last + 1> values_{};  // slot 0 unused
+    int low_;
+    std::array<int, elementarray::last + 1> values_{};  // slot 0 unused but for slot0
 };
 
 // The left scan from left: moves on past elements below the pivot (or not
@@ -37,12 +38,19 @@ private:
 // each place where the learner's scan goes on or stops where the right one
 // would not. Bounded by right, it never leaves the array.
 template <typename Told>
-int scanleft(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told) {
+int scanleft(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told,
+             int last = elementarray::last) {
     for (;; ++left) {
+        if (mistakes[static_cast<std::size_t>(slip::leftscanstopsatlast)] && left == last && left <= right) {
+            if (a.at(left) < pivot) {
+                told(slip::leftscanstopsatlast, left);
+            }
+            return left;
+        }
         const bool rightbound = left <= right;
         if (mistakes[static_cast<std::size_t>(slip::leftscanstopsatright)]) {
             if (left >= right) {
-                if (left == right && learnerarray::inside(left) && a.at(left) < pivot) {
+                if (left == right && a.inside(left) && a.at(left) < pivot) {
                     told(slip::leftscanstopsatright, left);
                 }
                 return left;
@@ -73,7 +81,7 @@ int scanright(const learnerarray& a, int left, int right, int pivot, slipset mis
         if (!mistakes[static_cast<std::size_t>(slip::rightscanunbounded)] && !leftbound) {
             return right;
         }
-        if (!learnerarray::inside(right)) {
+        if (!a.inside(right)) {
             return right;
         }
         const int value = a.at(right);
@@ -94,7 +102,9 @@ int scanright(const learnerarray& a, int left, int right, int pivot, slipset mis
 class learner {
 public:
     learner(const elementarray& initial, slipset mistakes, std::size_t limit)
-        : a_(initial, mistakes[static_cast<std::size_t>(slip::elementssigned8)]),
+        : a_(initial, mistakes[static_cast<std::size_t>(slip::elementssigned8)],
+             mistakes[static_cast<std::size_t>(slip::toprangefromzero)]),
+          initial_(a_),
           mistakes_(mistakes),
           limit_(limit) {}
 
@@ -105,9 +115,32 @@ public:
             }
             number(a_.at(position));
         }
-        quicksort(elementarray::first, elementarray::last);
+        if (on(slip::toprangeshort)) {
+            first_ = elementarray::first;
+            last_ = elementarray::last - 1;
+            tell(slip::toprangeshort, elementarray::last, a_.at(elementarray::last));
+        }
+        if (on(slip::toprangefromzero)) {
+            first_ = 0;
+            last_ = elementarray::last;
+            tell(slip::toprangefromzero, 0);
+        }
+        quicksort(on(slip::toprangefromzero) ? 0 : elementarray::first,
+                  on(slip::toprangeshort) ? elementarray::last - 1 : elementarray::last);
+        const learnerarray& written = on(slip::sortedcopylost) ? initial_ : a_;
+        if (on(slip::sortedcopylost) && !out_.cut) {
+            first_ = elementarray::first;
+            last_ = elementarray::last;
+            pass_ = 0;
+            for (int position = elementarray::first; position <= elementarray::last; ++position) {
+                if (a_.at(position) != initial_.at(position)) {
+                    tell(slip::sortedcopylost, position, initial_.at(position), a_.at(position));
+                    break;
+                }
+            }
+        }
         for (int position = elementarray::first; position <= elementarray::last && !out_.cut; ++position) {
-            number(a_.at(position));
+            number(written.at(position));
         }
         return std::move(out_);
     }
@@ -150,7 +183,7 @@ private:
     void unknown() { add({tracetoken::kind::number, 0, true, 0}); }
     void position(int p) { number(on(slip::positionsfromzero) ? p - 1 : p); }
     void elementat(int p) {
-        if (learnerarray::inside(p)) {
+        if (a_.inside(p)) {
             number(a_.at(p));
         } else {
             unknown();
@@ -163,17 +196,25 @@ private:
         position(left);
         if (left <= last_) {
             number(a_.at(left));
-        } else if (!learnerarray::inside(left) && on(slip::pastrangeshowsmemory)) {
+        } else if (!a_.inside(left) && on(slip::pastrangeshowsmemory)) {
             tell(slip::pastrangeshowsmemory, left);
             unknown();
         } else {
             // The run's mark of a left scan past the range, or the element
             // just past it, which the trace leaves to the program.
-            add({tracetoken::kind::number, 0, false, 0, learnerarray::inside(left) ? a_.at(left) : 0});
+            add({tracetoken::kind::number, 0, false, 0, a_.inside(left) ? a_.at(left) : 0});
         }
-        position(right);
+        if (on(slip::rightwrittenfromzero)) {
+            tell(slip::rightwrittenfromzero, right, right - 1);
+            number(right - 1);
+        } else {
+            position(right);
+        }
         elementat(right);
-        number(pivot_);
+        if (on(slip::pivotpositionwritten) && first_ != pivot_) {
+            tell(slip::pivotpositionwritten, first_, first_);
+        }
+        number(on(slip::pivotpositionwritten) ? first_ : pivot_);
     }
 
     // An exchange as the learner's program makes it.
@@ -223,13 +264,35 @@ private:
             }
             a_.exchange(first, middle);
         }
+        if (on(slip::pivotmedianofthree)) {
+            const int middle = (first + last) / 2;
+            const int x = a_.at(first);
+            const int y = a_.at(middle);
+            const int z = a_.at(last);
+            int median = last;
+            if ((x <= y && y <= z) || (z <= y && y <= x)) {
+                median = middle;
+            } else if ((y <= x && x <= z) || (z <= x && x <= y)) {
+                median = first;
+            }
+            if (a_.at(median) != x) {
+                tell(slip::pivotmedianofthree, median, a_.at(median), x);
+            }
+            a_.exchange(first, median);
+        }
         if (on(slip::pivotlastmoved)) {
             if (a_.at(last) != a_.at(first)) {
                 tell(slip::pivotlastmoved, last, a_.at(last), a_.at(first));
             }
             a_.exchange(first, last);
         }
-        const int pivotat = on(slip::pivotlast) ? last : first;
+        int pivotat = on(slip::pivotlast) ? last : first;
+        if (on(slip::pivotmiddleunmoved)) {
+            pivotat = (first + last) / 2;
+            if (a_.at(pivotat) != a_.at(first)) {
+                tell(slip::pivotmiddleunmoved, pivotat, a_.at(pivotat), a_.at(first));
+            }
+        }
         pivot_ = a_.at(pivotat);
         tell(slip::pivotlast, last, a_.at(last), a_.at(first));
         int left = firstleftstart(first, mistakes_);
@@ -241,13 +304,18 @@ private:
             right = last - 1;
             tell(slip::rightstartsbeforelast, right, 0, last);
         }
-        const auto told = [this](slip s, int p) { tell(s, p, learnerarray::inside(p) ? a_.at(p) : 0); };
+        const auto told = [this](slip s, int p) { tell(s, p, a_.inside(p) ? a_.at(p) : 0); };
         for (;;) {
+            if (on(slip::loopwhileleftbelowright) && left >= right) {
+                // The run goes on to a pass where left and right meet or cross.
+                tell(slip::loopwhileleftbelowright, left, 0, right);
+                break;
+            }
             ++pass_;
             if (on(slip::passlinebeforeleftscan)) {
                 passline(left, right);
             }
-            const int leftstop = scanleft(a_, left, right, pivot_, mistakes_, told);
+            const int leftstop = scanleft(a_, left, right, pivot_, mistakes_, told, last);
             if (leftstop != left) {
                 tell(slip::passlinebeforeleftscan, left, 0, leftstop);
             }
@@ -265,6 +333,10 @@ private:
             if (on(slip::passlineafterrightscan) && !on(slip::passlinebeforeleftscan)) {
                 passline(left, right);
             }
+            if (on(slip::passlinetwice)) {
+                tell(slip::passlinetwice, right, 0, passright);
+                passline(left, right);
+            }
             if (on(slip::lastpassunwritten)) {
                 // Written, as the run writes it, only when the pass goes on to exchange.
                 if (left <= right) {
@@ -276,7 +348,12 @@ private:
             if (out_.cut) {
                 return {};
             }
-            if (left > right) {
+            // Only a mistake makes the scans meet; the program may then
+            // end the split there.
+            if (left > right || (on(slip::meetends) && left == right)) {
+                if (left == right) {
+                    tell(slip::meetends, left);
+                }
                 break;
             }
             // left <= right here, so both stand inside first..last.
@@ -287,6 +364,10 @@ private:
                 ++left;
                 --right;
             }
+            if (on(slip::loopuntilmeet) && left >= right) {
+                tell(slip::loopuntilmeet, left, 0, right);
+                break;
+            }
         }
         int with = right;  // where the pivot goes
         // Where right has left the range, left is the pivot's own place: no
@@ -294,25 +375,30 @@ private:
         const bool withleft = on(slip::finalexchangewithleft) && right >= first;
         if (withleft) {
             with = left;
-            tell(slip::finalexchangewithleft, left, learnerarray::inside(left) ? a_.at(left) : 0, right);
+            tell(slip::finalexchangewithleft, left, a_.inside(left) ? a_.at(left) : 0, right);
         } else if (on(slip::nofinalexchange)) {
             if (right != first) {
-                tell(slip::nofinalexchange, right, learnerarray::inside(right) ? a_.at(right) : 0);
+                tell(slip::nofinalexchange, right, a_.inside(right) ? a_.at(right) : 0);
             }
             with = first;
         }
-        if (!learnerarray::inside(with)) {
+        if (!a_.inside(with)) {
             // The pivot is written past the array, and what was there takes its place.
             return {with, pivot_, true, false};
         }
+        const int unmoved = a_.at(with);  // a(splitIndex) before the pivot's exchange
         exchange(first, with);
         int splitIndex = withleft ? left : right;
         if (on(slip::splitindexfromleft)) {
             tell(slip::splitindexfromleft, left, 0, right);
             splitIndex = left;
         }
-        if (!learnerarray::inside(splitIndex)) {
+        if (!a_.inside(splitIndex)) {
             return {splitIndex, 0, false, false};
+        }
+        if (on(slip::resultbeforepivotmoved) && splitIndex == with && with != first) {
+            tell(slip::resultbeforepivotmoved, splitIndex, unmoved, pivot_);
+            return {splitIndex, unmoved, true, true};
         }
         return {splitIndex, a_.at(splitIndex), true, true};
     }
@@ -327,7 +413,7 @@ private:
     };
 
     [[nodiscard]] int shortestsplit() const {
-        if (on(slip::splitsonepositionranges)) {
+        if (on(slip::splitsonepositionranges) || on(slip::resultforsingle)) {
             return 0;
         }
         return on(slip::rangesoftwounsplit) ? 2 : 1;
@@ -355,7 +441,14 @@ private:
             pass_ = 0;
             tell(slip::splitsonepositionranges, first, a_.at(first));
         }
+        if (first == last && on(slip::resultforsingle)) {
+            tell(slip::resultforsingle, first, a_.at(first));
+            writeresult({first, a_.at(first), true, true});
+            lastsplit_ = first;
+            return;
+        }
         const splitresult result = split(first, last);
+        lastsplit_ = result.splitIndex;
         if (out_.cut) {
             return;
         }
@@ -401,9 +494,34 @@ private:
                 tell(slip::leftpartunsorted, splitIndex, 0, leftlast);
             }
             quicksort(rightfirst, last, rightkeeps ? &rightkept : nullptr);
+        } else if (on(slip::leftparttwice)) {
+            quicksort(first, leftlast, leftkeeps ? &leftkept : nullptr);
+            if (leftlast - first >= shortestsplit()) {
+                first_ = first;
+                last_ = last;
+                pass_ = 0;
+                tell(slip::leftparttwice, splitIndex, 0, leftlast);
+            }
+            quicksort(first, leftlast, leftkeeps ? &leftkept : nullptr);
         } else {
             quicksort(first, leftlast, leftkeeps ? &leftkept : nullptr);
-            quicksort(rightfirst, last, rightkeeps ? &rightkept : nullptr);
+            int from = rightfirst;
+            if (on(slip::splitindexglobal)) {
+                // The right part starts after whatever split the left part's sort made last.
+                from = lastsplit_ + (rightkeeps ? 0 : 1);
+                if (from != rightfirst && last - rightfirst >= shortestsplit()) {
+                    first_ = first;
+                    last_ = last;
+                    pass_ = 0;
+                    if (slipeffect* effect = firsttime(slip::splitindexglobal)) {
+                        effect->position = splitIndex;
+                        effect->other = lastsplit_;
+                        effect->otherfirst = from;
+                        effect->otherlast = last;
+                    }
+                }
+            }
+            quicksort(from, last, rightkeeps ? &rightkept : nullptr);
         }
         if (on(slip::resultafterparts)) {
             // a(splitIndex) read now, after its parts are sorted.
@@ -417,7 +535,12 @@ private:
 
     void writeresult(const splitresult& result) {
         add({tracetoken::kind::result, 0, false, 0});
-        position(result.splitIndex);
+        if (on(slip::splitindexfromzero)) {
+            tell(slip::splitindexfromzero, result.splitIndex, result.splitIndex - 1);
+            number(result.splitIndex - 1);
+        } else {
+            position(result.splitIndex);
+        }
         if (result.known) {
             number(result.value);
         } else {
@@ -426,6 +549,7 @@ private:
     }
 
     learnerarray a_;
+    learnerarray initial_;  // as the program read it
     slipset mistakes_;
     std::size_t limit_;
     learnerrun out_;
@@ -434,6 +558,7 @@ private:
     int last_ = 0;
     int pass_ = 0;
     int pivot_ = 0;
+    int lastsplit_ = 0;  // the splitIndex of the last split made, anywhere
 };
 
 void field(std::string& text, int value, int width) {

@@ -51,9 +51,31 @@ enum class slip : std::uint8_t {
     exchangewithouttemporary,  // a(i) = a(j); a(j) = a(i): a(j)'s element in both, a(i)'s lost
     selfexchangezeroes,  // exchanged by XOR or by adding and subtracting: one exchanged with itself becomes 0
     exchangeofcopies,    // the exchange works on copies: nothing moves
-    pivotlastmoved,      // the range\'s last element exchanged to the front as the pivot
+    pivotlastmoved,      // the range's last element exchanged to the front as the pivot
+    passlinetwice,       // the pass's numbers written again after the right scan
+    loopwhileleftbelowright,  // the split's loop runs while left < right, tested before every pass
+    loopuntilmeet,            // the split's loop runs do ... while (left < right), tested after the exchange
+    // a(splitIndex) written as it stood before the pivot's exchange, which is
+    // a(first) after it: the two programs write the same numbers.
+    resultbeforepivotmoved,
+    pivotpositionwritten,     // the pass writes first, the pivot's position, for a(a'first)
+    splitindexfromzero,       // the result writes splitIndex counted from 0, the passes from 1
+    rightwrittenfromzero,     // the pass writes right counted from 0, the rest from 1
+    toprangeshort,            // the sort starts on 1..14: the last position is never in a range
+    toprangefromzero,         // the sort starts on 0..15, position 0 unused and holding 0
+    sortedcopylost,           // the sort works on a copy: the array written at the end is the initial one
+    splitindexglobal,         // splitIndex kept in one global: the left part's splits overwrite it
+    leftparttwice,            // the left part sorted twice, the right part never
+    resultforsingle,          // a range of one position gets a partition result, without a pass
+    leftscanstopsatlast,      // the left scan moves on only while left < last
+    pivotmedianofthree,       // the median of a(first), a(middle) and a(last) exchanged to the front
+    pivotmiddleunmoved,       // the pivot is a(middle), left where it stands; the split goes on as for a(first)
+    // Not a mistake but a way of writing the loop that the run cannot show:
+    // the split ends where left and right meet (if (left < right) exchange,
+    // else break), which only another mistake's scans ever do.
+    meetends,
 };
-inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::pivotlastmoved) + 1;
+inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::meetends) + 1;
 
 using slipset = std::bitset<slipcount>;
 

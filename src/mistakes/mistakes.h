@@ -47,6 +47,9 @@ struct mistake {
     // Empty for a mistake that gives no wrong answer of a scan.
     std::string_view answer;
     std::string_view answercrossed;
+    // A switch that models a way of writing the program the description
+    // leaves open, seen only beside a mistake: never named, never told.
+    bool variant = false;
 };
 
 // The descriptors, made whole: every member given, the others empty.
@@ -58,6 +61,14 @@ constexpr mistake sortmistake(std::string_view id, slip model, std::string_view 
     m.name = name;
     m.rule = rule;
     m.note = note;
+    return m;
+}
+constexpr mistake variantof(std::string_view id, slip model, std::string_view name) {
+    mistake m;
+    m.id = id;
+    m.model = model;
+    m.name = name;
+    m.variant = true;
     return m;
 }
 constexpr mistake answered(mistake m, scanside scan, std::string_view answer,
@@ -269,6 +280,92 @@ inline constexpr std::array registry{
         "the pivot is the range's first element",
         "in the {split} the input takes its pivot, {value}, from the range's last position, {position}, "
         "and moves it to the front: the pivot is the range's first element, {other}"),
+    sortmistake("pass-line-twice", slip::passlinetwice, "a pass's numbers written twice",
+                "a pass writes its numbers once, between the two scans",
+                "in pass {pass} of the {split} the input writes the pass's numbers a second time after the "
+                "right scan, with right at {position}: a pass writes its numbers once, between the two "
+                "scans, while right is still at {other}"),
+    sortmistake("loop-while-left-below-right", slip::loopwhileleftbelowright,
+                "the split's loop run while left < right",
+                "the split's passes go on until left has passed right",
+                "in the {split} the input's loop ends with left at {position} and right at {other}, before "
+                "the pass where they meet or cross: the passes go on while left <= right, so that pass is "
+                "scanned and written too, and the pivot goes where its right scan stops"),
+    sortmistake("loop-until-meet", slip::loopuntilmeet, "the split's loop run do ... while (left < right)",
+                "the split's passes go on until left has passed right",
+                "in the {split} the input's loop ends after pass {pass}, whose exchange leaves left at "
+                "{position} and right at {other}, before the pass where they meet or cross: the passes go "
+                "on while left <= right, so that pass is scanned and written too, and the pivot goes where "
+                "its right scan stops"),
+    sortmistake("result-before-pivot-moved", slip::resultbeforepivotmoved,
+                "a(splitIndex) read before the pivot's exchange, or at first",
+                "a partition result reads a(splitIndex) after the pivot's exchange, at splitIndex",
+                "in the {split} the input writes a(splitIndex) {value}, the element that stood at {position} "
+                "before the pivot {other} was exchanged there, and at {first} after that: the result reads "
+                "a(splitIndex) after the pivot's exchange and at splitIndex, so it is the pivot"),
+    sortmistake("pivot-position-written", slip::pivotpositionwritten,
+                "the pivot's position written for its value",
+                "a pass's last number is the pivot's value, a(first)",
+                "in pass {pass} of the {split} the input writes {value}, the pivot's position, as "
+                "a(a'first): the last number of a pass is the pivot itself, {pivot}"),
+    sortmistake("split-index-from-zero", slip::splitindexfromzero,
+                "splitIndex counted from 0 where the rest is from 1",
+                "a partition result's splitIndex is counted from 1, as the passes' positions are",
+                "in the {split} the input writes splitIndex {value}, one less than its pivot's place, "
+                "{position}, which its passes count from 1: splitIndex is counted from 1 too (add 1 where "
+                "it is written, as for the passes)"),
+    sortmistake("right-written-from-zero", slip::rightwrittenfromzero,
+                "right counted from 0 where the rest is from 1",
+                "a pass's right is counted from 1, as left is",
+                "in pass {pass} of the {split} the input writes right as {value}, one less than the position it "
+                "stands at, {position}, whose element it writes as a(right): right is counted from 1, as left "
+                "is (add 1 where it is written)"),
+    sortmistake("top-range-short", slip::toprangeshort, "the sort started one position short",
+                "the sort starts on the whole array, 1..15",
+                "the input sorts {first}..{last}, so that position {position}, holding {value}, is in no "
+                "range: the sort starts on the whole array, {first}..{position}"),
+    sortmistake("top-range-from-zero", slip::toprangefromzero, "the sort started at position 0",
+                "the sort starts on the whole array, 1..15",
+                "the input sorts 0..{last}, from position 0, which holds no element of the array (0 is "
+                "there): the sort starts at the array's first position, on 1..{last}"),
+    sortmistake("sorted-copy-lost", slip::sortedcopylost, "the array written at the end never sorted",
+                "the array written at the end is the one the sort sorted",
+                "the input's trace sorts the array, but its last array line holds {value} at {position}, as "
+                "the initial array does, where the sorted array holds {other}: the sort works on a copy "
+                "(the array passed by value), and the one written is never sorted; pass the array itself, "
+                "by reference or by pointer"),
+    sortmistake("split-index-global", slip::splitindexglobal, "splitIndex kept in one global",
+                "each split's splitIndex is its own, kept by its call",
+                "after the {split}, whose pivot lands at {position}, the input sorts {otherfirst}..{otherlast} "
+                "as the right part, from the splitIndex {other} of the last split of the left part: the right "
+                "part is {position+1}..{last}; keep splitIndex in a variable of each call, not in a global"),
+    sortmistake("left-part-twice", slip::leftparttwice, "the left part sorted twice",
+                "after the left part, the right part is sorted",
+                "after the {split}, whose pivot lands at {position}, the input sorts its left part, "
+                "{first}..{other}, a second time: the second call sorts the part after the pivot, "
+                "splitIndex + 1 to last"),
+    sortmistake("result-for-single", slip::resultforsingle,
+                "a partition result written for a range of one position",
+                "a range of fewer than two positions is left alone, with no result",
+                "the input writes a partition result, splitIndex {position}, for {first}..{last}, a range of "
+                "one position: a range of fewer than two positions is left alone, and writes nothing"),
+    sortmistake("left-scan-stops-at-last", slip::leftscanstopsatlast,
+                "the left scan stopped at the range's last position",
+                "the left scan moves on while left <= last and a(left) is below the pivot",
+                "in pass {pass} of the {split} the input's left scan stops at {position}, the range's last "
+                "position, whose {value} is below the pivot {pivot}: the left scan goes on past it, to "
+                "{position+1} (left <= last, not left < last)"),
+    sortmistake("pivot-median-of-three", slip::pivotmedianofthree, "the pivot the median of three",
+                "the pivot is the range's first element",
+                "in the {split} the input takes its pivot, {value}, the median of the first, middle and last "
+                "elements, from position {position} and moves it to the front: the pivot is the range's "
+                "first element, {other}"),
+    sortmistake("pivot-middle-unmoved", slip::pivotmiddleunmoved, "the pivot taken from the middle, left there",
+                "the pivot is the range's first element",
+                "in the {split} the input's pivot is {value}, the middle element at {position}, left where "
+                "it stands, so the final exchange moves a(first), {other}, and not the pivot: the pivot is "
+                "the range's first element, a(first)"),
+    variantof("meet-ends", slip::meetends, "the split ended where left and right meet"),
 
     // The mistakes of layout, in the order the diagnosis asks them.
     layoutmistake("byte-order-mark", "a UTF-8 byte-order mark first", "a run starts with its title",
@@ -386,7 +483,8 @@ static_assert([] {
     for (std::size_t i = 0; i < registry.size(); ++i) {
         const bool sort = registry.at(i).family == mistakefamily::sort;
         if (sort != (i < slipcount) || (sort && static_cast<std::size_t>(registry.at(i).model) != i) ||
-            (registry.at(i).family != mistakefamily::exercise && registry.at(i).note.empty()) ||
+            (registry.at(i).family != mistakefamily::exercise && registry.at(i).note.empty() &&
+             !registry.at(i).variant) ||
             registry.at(i).id.empty() || registry.at(i).name.empty()) {
             return false;
         }

@@ -79,10 +79,15 @@ std::string answernote(const mistakenanswer& wrong, const passstep& pass) {
 std::string explanationnote(const explanation& found) {
     std::string note;
     for (std::size_t index = 0; index < slipcount; ++index) {
-        if (found.mistakes[index]) {
+        if (found.mistakes[index] && !registry.at(index).variant) {
             note += note.empty() ? "" : "; and ";
             note += notewords(registry.at(index), found.model.effects.at(index));
         }
+    }
+    // The input cannot tell these apart: each is said.
+    for (const explanation& other : found.alike) {
+        note += "; or, writing the same numbers, ";
+        note += explanationnote(other);
     }
     return note;
 }
