@@ -1,6 +1,7 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "mistakes.h"
@@ -43,6 +44,10 @@ std::size_t firstdeparture(const std::vector<tracetoken>& one, const std::vector
 // The mistakes that change only how a number is written, never the array.
 const slipset writtenonly =
     slips({slip::pivotpositionwritten, slip::splitindexfromzero, slip::rightwrittenfromzero});
+
+// The ways of writing the program that the run cannot tell apart, seen only
+// beside a mistake.
+const slipset variants = slips({slip::meetends, slip::rightboundfirst});
 
 // A pass's line: its start and its five numbers.
 constexpr std::size_t nextpasstokens = 6;
@@ -124,25 +129,24 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
     }
 
     const std::vector<int> inputfinal = headings ? finalarray(read) : std::vector<int>{};
-    // Each mistake's trace alone, as it is compared with the input.
-    std::vector<std::vector<tracetoken>> singles;
-    std::vector<bool> singlecut;  // whether it stopped before its end
-    singles.reserve(slipcount);
-    for (std::size_t one = 0; one < slipcount; ++one) {
-        learnerrun single = learnersort(initial, slipset{}.set(one), limit);
-        singlecut.push_back(single.cut);
-        singles.push_back(headings ? std::move(single.tokens) : numbersonly(std::move(single.tokens)));
-    }
-    std::optional<explanation> best;
-    const auto consider = [&](slipset mistakes) {
-        if (headings && !consistent(read, inputfinal, learnersort(initial, mistakes, tokenlimit))) {
-            return;
-        }
+    // A model's trace as it is compared with the input.
+    const auto traceof = [&](slipset mistakes) {
         learnerrun model = learnersort(initial, mistakes, limit);
+        if (!headings) {
+            model.tokens = numbersonly(std::move(model.tokens));
+        }
+        return model;
+    };
+    std::optional<explanation> best;
+    // Considers a model, and returns the ways of writing the program that
+    // would have made it do otherwise.
+    const auto consider = [&](slipset mistakes) -> slipset {
+        learnerrun model = learnersort(initial, mistakes, limit);
+        const slipset styles = model.wouldact & variants;
         // A note tells where each mistake acted: one that never did explains nothing.
         for (std::size_t index = 0; index < slipcount; ++index) {
             if (mistakes[index] && !model.effects.at(index).happened) {
-                return;
+                return styles;
             }
         }
         std::size_t needed = 0;
@@ -164,51 +168,78 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
             needed = std::min(needed, model.tokens.size());
         }
         const std::size_t agrees = agreement(read, model.tokens);
-        if (agrees < needed || agrees <= departs) {
-            return;
+        if (agrees < needed || agrees <= departs ||
+            (headings && !consistent(read, inputfinal, learnersort(initial, mistakes, tokenlimit)))) {
+            return styles;
         }
-        // Each of two mistakes must show in the input: the pair's trace first
-        // departs from the other mistake's alone where this one acts, and the
-        // input agrees with the pair there. A mistake that acts only further
-        // on, where the input no longer agrees, is not seen in it.
-        if (mistakes.count() == 2) {
+        // Each switch of several must show in the input: the model first
+        // departs from the one without it where it acts, and the input
+        // agrees with the model there. A switch that acts only further on,
+        // where the input no longer agrees, is not seen in it.
+        if (mistakes.count() > 1) {
             for (std::size_t index = 0; index < slipcount; ++index) {
                 if (!mistakes[index]) {
                     continue;
                 }
-                std::size_t other = 0;
-                while (other == index || !mistakes[other]) {
-                    ++other;
-                }
-                // Where the other alone stops short, as where it comes to hold
+                const learnerrun without = traceof(slipset(mistakes).reset(index));
+                // Where the other stops short, as where it comes to hold
                 // what cannot be known, the two part without this one acting.
-                const std::size_t acts = firstdeparture(model.tokens, singles.at(other));
-                if (acts >= agrees || (acts == singles.at(other).size() && singlecut.at(other))) {
-                    return;
+                const std::size_t acts = firstdeparture(model.tokens, without.tokens);
+                if (acts >= agrees || (acts == without.tokens.size() && without.cut)) {
+                    return styles;
                 }
             }
         }
         // Longer agreement wins; on a tie, the model that knows more of the
-        // numbers it agrees on.
+        // numbers it agrees on, then the one of fewer mistakes.
         const std::size_t guessed = guesses(model.tokens, agrees);
         const std::size_t offset = departs < read.size() ? read[departs].offset : input.size();
-        if (best && agrees == best->agrees && guessed == best->guessed &&
-            mistakes.count() == best->mistakes.count()) {
-            best->alike.push_back(explanation{mistakes, std::move(model), departs, offset, agrees, guessed, {}});
-            return;
+        const slipset named = mistakes & ~variants;
+        if (best && agrees == best->agrees && guessed == best->guessed) {
+            const slipset bestnamed = best->mistakes & ~variants;
+            const bool told = named == bestnamed || std::any_of(best->alike.begin(), best->alike.end(),
+                                                                [&](const explanation& other) {
+                                                                    return (other.mistakes & ~variants) == named;
+                                                                });
+            if (named.count() == bestnamed.count() && !told) {
+                best->alike.push_back(
+                    explanation{mistakes, std::move(model), departs, offset, agrees, guessed, {}});
+            }
+            return styles;
         }
         if (best && (agrees < best->agrees || (agrees == best->agrees && guessed >= best->guessed))) {
-            return;
+            return styles;
         }
         best = explanation{mistakes, std::move(model), departs, offset, agrees, guessed, {}};
+        return styles;
+    };
+    // Every mistake alone, then every two together (a pair is kept only where
+    // it agrees longer than every single mistake), each also written the ways
+    // the description leaves open, where one of them would make a difference.
+    const slipset meet = slips({slip::meetends});
+    const slipset bound = slips({slip::rightboundfirst});
+    const auto considerstyles = [&](slipset mistakes) {
+        const slipset styles = consider(mistakes);
+        if ((styles & meet).any()) {
+            consider(mistakes | meet);
+        }
+        if ((styles & bound).any()) {
+            consider(mistakes | bound);
+        }
+        if (styles.any()) {
+            consider(mistakes | variants);
+        }
     };
     for (std::size_t one = 0; one < slipcount; ++one) {
-        consider(slipset{}.set(one));
+        if (!variants[one]) {
+            considerstyles(slipset{}.set(one));
+        }
     }
-    // A pair is kept only where it agrees longer than every single mistake.
     for (std::size_t one = 0; one < slipcount; ++one) {
         for (std::size_t two = one + 1; two < slipcount; ++two) {
-            consider(slipset{}.set(one).set(two));
+            if (!variants[one] && !variants[two]) {
+                considerstyles(slipset{}.set(one).set(two));
+            }
         }
     }
     return best;

@@ -75,16 +75,30 @@ int scanleft(const learnerarray& a, int left, int right, int pivot, slipset mist
 // lies before the array is not the program's: an unbounded scan that leaves
 // the array is taken to stop there, at 0.
 template <typename Told>
-int scanright(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told) {
+int scanright(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told,
+              int first = elementarray::first) {
+    const bool boundbyfirst = mistakes[static_cast<std::size_t>(slip::rightboundfirst)];
     for (;; --right) {
-        const bool leftbound = left <= right;
+        const bool leftbound = boundbyfirst ? right > first : left <= right;
+        if (boundbyfirst && right <= first) {
+            if (left <= right && a.inside(right) && a.at(right) >= pivot) {
+                told(slip::rightboundfirst, right);  // bound by left, the scan would go on
+            }
+            return right;
+        }
         if (!mistakes[static_cast<std::size_t>(slip::rightscanunbounded)] && !leftbound) {
+            if (right > first && a.inside(right) && a.at(right) >= pivot) {
+                told(slip::rightboundfirst, right);  // bound by first, the scan would go on
+            }
             return right;
         }
         if (!a.inside(right)) {
             return right;
         }
         const int value = a.at(right);
+        if (!boundbyfirst && right <= first && value >= pivot) {
+            told(slip::rightboundfirst, right);  // bound by first, the scan would stop here
+        }
         const bool notbelow =
             mistakes[static_cast<std::size_t>(slip::rightscanstopsatequal)] ? value > pivot : value >= pivot;
         if (!notbelow) {
@@ -95,6 +109,8 @@ int scanright(const learnerarray& a, int left, int right, int pivot, slipset mis
         }
         if (!leftbound) {
             told(slip::rightscanunbounded, right);
+        } else if (boundbyfirst && right < left) {
+            told(slip::rightboundfirst, right);  // past left, where the run's scan stops
         }
     }
 }
@@ -150,7 +166,11 @@ private:
 
     slipeffect* firsttime(slip s) {
         slipeffect& effect = out_.effects.at(static_cast<std::size_t>(s));
-        if (effect.happened || !on(s)) {
+        if (!on(s)) {
+            out_.wouldact.set(static_cast<std::size_t>(s));
+            return nullptr;
+        }
+        if (effect.happened) {
             return nullptr;
         }
         effect.happened = true;
@@ -325,12 +345,13 @@ private:
                 !on(slip::lastpassunwritten)) {
                 passline(left, right);
             }
-            const int rightstop = scanright(a_, left, right, pivot_, mistakes_, told);
+            const int rightstop = scanright(a_, left, right, pivot_, mistakes_, told, first);
             if (rightstop != right) {
                 tell(slip::passlineafterrightscan, right, 0, rightstop);
             }
             right = rightstop;
-            if (on(slip::passlineafterrightscan) && !on(slip::passlinebeforeleftscan)) {
+            if (on(slip::passlineafterrightscan) && !on(slip::passlinebeforeleftscan) &&
+                !on(slip::lastpassunwritten)) {
                 passline(left, right);
             }
             if (on(slip::passlinetwice)) {
@@ -340,7 +361,7 @@ private:
             if (on(slip::lastpassunwritten)) {
                 // Written, as the run writes it, only when the pass goes on to exchange.
                 if (left <= right) {
-                    passline(left, passright);
+                    passline(left, on(slip::passlineafterrightscan) ? right : passright);
                 } else {
                     tell(slip::lastpassunwritten, left, 0, passright);
                 }
@@ -350,10 +371,10 @@ private:
             }
             // Only a mistake makes the scans meet; the program may then
             // end the split there.
+            if (left == right) {
+                tell(slip::meetends, left);
+            }
             if (left > right || (on(slip::meetends) && left == right)) {
-                if (left == right) {
-                    tell(slip::meetends, left);
-                }
                 break;
             }
             // left <= right here, so both stand inside first..last.

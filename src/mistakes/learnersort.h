@@ -74,8 +74,11 @@ enum class slip : std::uint8_t {
     // the split ends where left and right meet (if (left < right) exchange,
     // else break), which only another mistake's scans ever do.
     meetends,
+    // The same for the right scan's bound: right > first in place of
+    // left <= right, which stop it at one place in the run.
+    rightboundfirst,
 };
-inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::meetends) + 1;
+inline constexpr std::size_t slipcount = static_cast<std::size_t>(slip::rightboundfirst) + 1;
 
 using slipset = std::bitset<slipcount>;
 
@@ -102,6 +105,7 @@ struct learnerrun {
     bool cut = false;                // stopped early: the limit reached or a value that cannot be known
     bool unknowable = false;         // stopped where the array came to hold what cannot be known
     std::array<slipeffect, slipcount> effects{};
+    slipset wouldact;  // switches off that would have made the program do otherwise
 };
 
 // Runs the learner's program on the array with the mistakes switched on,

@@ -366,6 +366,7 @@ inline constexpr std::array registry{
                 "it stands, so the final exchange moves a(first), {other}, and not the pivot: the pivot is "
                 "the range's first element, a(first)"),
     variantof("meet-ends", slip::meetends, "the split ended where left and right meet"),
+    variantof("right-bound-first", slip::rightboundfirst, "the right scan bound by first"),
 
     // The mistakes of layout, in the order the diagnosis asks them.
     layoutmistake("byte-order-mark", "a UTF-8 byte-order mark first", "a run starts with its title",
