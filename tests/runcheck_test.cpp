@@ -69,6 +69,9 @@ std::string withcrlf(const std::string& text) {
 }
 
 const std::string none;
+const std::string headingnote =
+    "the input writes this heading otherwise than the run does: each heading is written character for "
+    "character as the run writes it, spaces included";
 
 const std::string spacingnote =
     "only the spacing differs: the trace's fields are right-aligned in 11 characters and the array lines' "
@@ -121,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                verdict::departs,
                "line 10, column 30: the first heading of the result of split of 1..15 should be \" "
                "diagnostic output from quicksort \", found \" diagnostic output from quick sort \"",
-               none},
+               headingnote},
         change{"MissingLine", [](const std::string& run) { return withoutline(run, 6); }, verdict::departs,
                "line 6, column 2: the first heading of pass 2 of split of 1..15 should be \" diagnostic "
                "output from split\", found \" left   a(left)   right   a(right) a(a'first)\"",
@@ -178,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                verdict::departs,
                "line 4, column 6: the column headings of pass 1 of split of 1..15 should be \" left   "
                "a(left)   right   a(right) a(a'first)\", found \" left\" then a carriage return",
-               none},
+               headingnote},
         change{"NoBreakSpaceNamed",
                [](const std::string& run) {
                    return replaced(run, " diagnostic output from split\n",
@@ -187,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                verdict::departs,
                "line 3, column 24: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
                "output from split\", found \" diagnostic output from\" then a no-break space",
-               none},
+               headingnote},
         change{"CharacterBeyondTheBasicPlaneNamed",
                [](const std::string& run) {
                    return replaced(run, " diagnostic output from split\n",
@@ -196,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                verdict::departs,
                "line 3, column 24: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
                "output from split\", found \" diagnostic output from\" then the character U+1D7D0",
-               none},
+               headingnote},
         change{
             "ByteThatIsNotUtf8Named",
             [](const std::string& run) {
@@ -206,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
             "line 3, column 24: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
             "output from split\", found \" diagnostic output from\" then the byte 0xE9, which is not UTF-8 "
             "text",
-            none},
+            headingnote},
         change{"WiderField",
                [](const std::string&
                       run) { return replaced(run, "\n          5        250", "\n           5        250"); },

@@ -66,7 +66,10 @@ TEST(View, NamesTheFirstDifferenceAndWritesNoPage) {
         EXPECT_EQ(
             checked.err,
             "sorttrace-view: line 16, column 11: the first heading of the result of split of 1..15 should be "
-            "\" diagnostic output from quicksort \", found \" diagnostix output from quicksort \"\n");
+            "\" diagnostic output from quicksort \", found \" diagnostix output from quicksort \"\n"
+            "sorttrace-view: note: the input writes this heading otherwise than the run does: each heading "
+            "is "
+            "written character for character as the run writes it, spaces included\n");
     }
 }
 
@@ -147,7 +150,9 @@ TEST(View, ExplainsADepartingRunWithAPageAndStillSaysItDeparts) {
     EXPECT_EQ(
         explained.err,
         "sorttrace-view: line 16, column 11: the first heading of the result of split of 1..15 should be "
-        "\" diagnostic output from quicksort \", found \" diagnostix output from quicksort \"\n");
+        "\" diagnostic output from quicksort \", found \" diagnostix output from quicksort \"\n"
+        "sorttrace-view: note: the input writes this heading otherwise than the run does: each heading is "
+        "written character for character as the run writes it, spaces included\n");
     EXPECT_TRUE(ispage(explained.out));
     EXPECT_NE(explained.out.find("<span class=\"line differs\">\u25b6 16 \u00b7diagnosti<mark>x</mark>"),
               std::string::npos);

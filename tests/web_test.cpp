@@ -206,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
             " diagnostic output\r from split\n", verdict::departs,
             "line 3, column 19: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
             "output from split\", found \" diagnostic output\" then a carriage return",
-            none, 2},
+            "the input writes this heading otherwise than the run does: each heading is written character "
+            "for "
+            "character as the run writes it, spaces included",
+            2},
         changedtrace{
             "CarriageReturnInPlaceOfALineEnd", " diagnostic output from split\n",
             " diagnostic output from split\r", verdict::departs,

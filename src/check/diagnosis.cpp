@@ -277,6 +277,103 @@ std::string headingsbeforeeverypass(const evidence& seen, std::size_t enough) {
     return std::move(fixed).take();
 }
 
+// The run starts a pass with its first heading where the input starts it
+// with the column headings.
+// ... and so it does throughout: the first pass of every split has the
+// first heading, and no other pass has it.
+says splitheadingonce(const evidence& seen) {
+    const std::size_t linestart = startoflineholding(seen.input, seen.offset);
+    if (!inside(seen) || restofline(seen.input, linestart) != tracewords::passcolumns ||
+        restofline(seen.run.text, linestart) != tracewords::splitheading) {
+        return says::nothing;
+    }
+    bool once = true;
+    bool firstpass = true;  // the next pass is its split's first
+    std::string_view previous;
+    eachline(seen.input, [&](std::string_view line, bool) {
+        if (line == tracewords::passcolumns) {
+            once = firstpass == previous.ends_with(tracewords::splitheading);
+            firstpass = false;
+        } else if (isresultheading(line)) {
+            firstpass = true;
+        }
+        previous = line;
+        return once;
+    });
+    return once ? says::note : says::nothing;
+}
+
+// The first heading put before every pass's column headings that lacks it.
+std::string splitheadingbeforeeverypass(const evidence& seen, std::size_t enough) {
+    changedtext fixed(enough);
+    bool afterheading = false;
+    eachline(seen.input, [&](std::string_view line, bool hasend) {
+        if (line == tracewords::passcolumns && !afterheading) {
+            fixed += tracewords::splitheading;
+            fixed += "\n";
+        }
+        afterheading = line.ends_with(tracewords::splitheading);  // alone, or after a result's numbers
+        fixed += line;
+        fixed += hasend ? "\n" : "";
+        return !fixed.full();
+    });
+    return std::move(fixed).take();
+}
+
+constexpr std::array headinglines{tracewords::title, tracewords::splitheading, tracewords::passcolumns,
+                                  tracewords::quicksortheading, tracewords::resultcolumns};
+
+bool isheading(std::string_view line) {
+    return std::find(headinglines.begin(), headinglines.end(), line) != headinglines.end();
+}
+
+// A line the input writes where the run writes a heading, and which is
+// neither a heading nor numbers. (Where respacing alone proves the input,
+// the spacing's rule, before this one, is told.)
+bool miscopied(std::string_view line, std::string_view runline) {
+    return isheading(runline) && !line.empty() && !isheading(line) && !ispassnumbers(line);
+}
+
+says headingmiscopied(const evidence& seen) {
+    const std::size_t linestart = startoflineholding(seen.input, seen.offset);
+    if (!inside(seen) ||
+        !miscopied(restofline(seen.input, linestart), restofline(seen.run.text, linestart))) {
+        return says::nothing;
+    }
+    return says::note;
+}
+
+// Each heading the input writes otherwise written as the run writes it,
+// wherever it comes: a line first found where the run has a heading stands
+// for that heading everywhere.
+std::string headingscopied(const evidence& seen, std::size_t enough) {
+    std::vector<std::pair<std::string_view, std::string_view>> copied;  // as written, as the run writes it
+    changedtext fixed(enough);
+    const std::string_view run = seen.run.text;
+    std::size_t next = 0;  // where the run's line of the same number starts
+    eachline(seen.input, [&](std::string_view line, bool hasend) {
+        std::string_view runline;
+        if (next < run.size()) {
+            const std::size_t end = std::min(run.find('\n', next), run.size());
+            runline = run.substr(next, end - next);
+            next = end + 1;
+        }
+        const auto known = std::find_if(copied.begin(), copied.end(),
+                                        [line](const auto& pair) { return pair.first == line; });
+        if (known != copied.end()) {
+            fixed += known->second;
+        } else if (miscopied(line, runline)) {
+            copied.emplace_back(line, runline);
+            fixed += runline;
+        } else {
+            fixed += line;
+        }
+        fixed += hasend ? "\n" : "";
+        return !fixed.full();
+    });
+    return std::move(fixed).take();
+}
+
 says resultlineended(const evidence& seen) {
     const std::string_view expected = seen.run.text;
     const std::size_t start = startoflineholding(expected, seen.offset);
@@ -448,12 +545,14 @@ constexpr std::array rules{
     rule{"tabs", tabs, respaced},
     rule{"headings-left-out", headingsleftout, nullptr},
     rule{"headings-once-per-split", headingsoncepersplit, headingsbeforeeverypass},
+    rule{"split-heading-once", splitheadingonce, splitheadingbeforeeverypass},
     rule{"result-line-ended", resultlineended, resultlinesopen},
     rule{"blank-line-added", blanklineadded, onlyblanklinesbeforeresults},
     rule{"blank-line-missing", blanklinemissing, blanklinesbeforeresults},
     rule{"trailing-space-missing", trailingspacemissing, trailingspacesmended},
     rule{"trailing-space-added", trailingspaceadded, trailingspacesmended},
     rule{"spacing", spacing, respaced},
+    rule{"heading-miscopied", headingmiscopied, headingscopied},
 };
 
 // Whether the input's layout departs from the run's before the end of the

@@ -168,6 +168,17 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
             needed = std::min(needed, model.tokens.size());
         }
         const std::size_t agrees = agreement(read, model.tokens);
+        // Where each mistake is told, the model writes what the input does,
+        // through the line that shows it.
+        for (std::size_t index = 0; index < slipcount; ++index) {
+            const slipeffect& effect = model.effects.at(index);
+            std::size_t shown =
+                headings ? effect.tokens + nextpasstokens : effect.numbers + nextpasstokens - 1;
+            shown = std::min(shown, model.unknowable ? model.tokens.size() : read.size());
+            if (mistakes[index] && !variants[index] && shown > agrees) {
+                return styles;
+            }
+        }
         if (agrees < needed || agrees <= departs ||
             (headings && !consistent(read, inputfinal, learnersort(initial, mistakes, tokenlimit)))) {
             return styles;
@@ -197,10 +208,10 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
         const slipset named = mistakes & ~variants;
         if (best && agrees == best->agrees && guessed == best->guessed) {
             const slipset bestnamed = best->mistakes & ~variants;
-            const bool told = named == bestnamed || std::any_of(best->alike.begin(), best->alike.end(),
-                                                                [&](const explanation& other) {
-                                                                    return (other.mistakes & ~variants) == named;
-                                                                });
+            const bool told =
+                named == bestnamed ||
+                std::any_of(best->alike.begin(), best->alike.end(),
+                            [&](const explanation& other) { return (other.mistakes & ~variants) == named; });
             if (named.count() == bestnamed.count() && !told) {
                 best->alike.push_back(
                     explanation{mistakes, std::move(model), departs, offset, agrees, guessed, {}});

@@ -21,7 +21,9 @@ public:
             values_.at(static_cast<std::size_t>(position)) = signed8 && value > 127 ? value - 256 : value;
         }
     }
-    [[nodiscard]] bool inside(int position) const { return position >= low_ && position <= elementarray::last; }
+    [[nodiscard]] bool inside(int position) const {
+        return position >= low_ && position <= elementarray::last;
+    }
     [[nodiscard]] int at(int position) const { return values_.at(static_cast<std::size_t>(position)); }
     void exchange(int one, int two) {
         std::swap(values_.at(static_cast<std::size_t>(one)), values_.at(static_cast<std::size_t>(two)));
@@ -174,6 +176,8 @@ private:
             return nullptr;
         }
         effect.happened = true;
+        effect.tokens = out_.tokens.size();
+        effect.numbers = numbers_;
         effect.first = first_;
         effect.last = last_;
         effect.pass = pass_;
@@ -198,6 +202,7 @@ private:
             return;
         }
         out_.tokens.push_back(token);
+        numbers_ += token.what == tracetoken::kind::number ? 1 : 0;
     }
     void number(int value) { add({tracetoken::kind::number, value, false, 0}); }
     void unknown() { add({tracetoken::kind::number, 0, true, 0}); }
@@ -339,13 +344,32 @@ private:
             if (leftstop != left) {
                 tell(slip::passlinebeforeleftscan, left, 0, leftstop);
             }
+            if (on(slip::passlineinleftscan)) {
+                if (leftstop - left != 1) {
+                    tell(slip::passlineinleftscan, left, 0, leftstop);
+                }
+                for (int step = left + 1; step <= leftstop; ++step) {
+                    passline(step, right);
+                }
+            }
             left = leftstop;
             const int passright = right;
-            if (!on(slip::passlinebeforeleftscan) && !on(slip::passlineafterrightscan) &&
-                !on(slip::lastpassunwritten)) {
+            // Where the pass's numbers are written in their place, between the scans.
+            const bool between = !on(slip::passlinebeforeleftscan) && !on(slip::passlineafterrightscan) &&
+                                 !on(slip::lastpassunwritten) && !on(slip::passlineinleftscan) &&
+                                 !on(slip::passlineinrightscan);
+            if (between) {
                 passline(left, right);
             }
             const int rightstop = scanright(a_, left, right, pivot_, mistakes_, told, first);
+            if (on(slip::passlineinrightscan)) {
+                if (right - rightstop != 1) {
+                    tell(slip::passlineinrightscan, right, 0, rightstop);
+                }
+                for (int step = right; step > rightstop; --step) {
+                    passline(left, step);
+                }
+            }
             if (rightstop != right) {
                 tell(slip::passlineafterrightscan, right, 0, rightstop);
             }
@@ -354,7 +378,7 @@ private:
                 !on(slip::lastpassunwritten)) {
                 passline(left, right);
             }
-            if (on(slip::passlinetwice)) {
+            if (on(slip::passlinetwice) && between) {
                 tell(slip::passlinetwice, right, 0, passright);
                 passline(left, right);
             }
@@ -579,7 +603,8 @@ private:
     int last_ = 0;
     int pass_ = 0;
     int pivot_ = 0;
-    int lastsplit_ = 0;  // the splitIndex of the last split made, anywhere
+    int lastsplit_ = 0;        // the splitIndex of the last split made, anywhere
+    std::size_t numbers_ = 0;  // numbers written so far
 };
 
 void field(std::string& text, int value, int width) {

@@ -58,18 +58,20 @@ enum class slip : std::uint8_t {
     // a(splitIndex) written as it stood before the pivot's exchange, which is
     // a(first) after it: the two programs write the same numbers.
     resultbeforepivotmoved,
-    pivotpositionwritten,     // the pass writes first, the pivot's position, for a(a'first)
-    splitindexfromzero,       // the result writes splitIndex counted from 0, the passes from 1
-    rightwrittenfromzero,     // the pass writes right counted from 0, the rest from 1
-    toprangeshort,            // the sort starts on 1..14: the last position is never in a range
-    toprangefromzero,         // the sort starts on 0..15, position 0 unused and holding 0
-    sortedcopylost,           // the sort works on a copy: the array written at the end is the initial one
-    splitindexglobal,         // splitIndex kept in one global: the left part's splits overwrite it
-    leftparttwice,            // the left part sorted twice, the right part never
-    resultforsingle,          // a range of one position gets a partition result, without a pass
-    leftscanstopsatlast,      // the left scan moves on only while left < last
-    pivotmedianofthree,       // the median of a(first), a(middle) and a(last) exchanged to the front
-    pivotmiddleunmoved,       // the pivot is a(middle), left where it stands; the split goes on as for a(first)
+    pivotpositionwritten,  // the pass writes first, the pivot's position, for a(a'first)
+    splitindexfromzero,    // the result writes splitIndex counted from 0, the passes from 1
+    rightwrittenfromzero,  // the pass writes right counted from 0, the rest from 1
+    toprangeshort,         // the sort starts on 1..14: the last position is never in a range
+    toprangefromzero,      // the sort starts on 0..15, position 0 unused and holding 0
+    sortedcopylost,        // the sort works on a copy: the array written at the end is the initial one
+    splitindexglobal,      // splitIndex kept in one global: the left part's splits overwrite it
+    leftparttwice,         // the left part sorted twice, the right part never
+    resultforsingle,       // a range of one position gets a partition result, without a pass
+    leftscanstopsatlast,   // the left scan moves on only while left < last
+    pivotmedianofthree,    // the median of a(first), a(middle) and a(last) exchanged to the front
+    pivotmiddleunmoved,    // the pivot is a(middle), left where it stands; the split goes on as for a(first)
+    passlineinleftscan,    // the pass's numbers written at each step of the left scan
+    passlineinrightscan,   // the pass's numbers written for each element the right scan passes
     // Not a mistake but a way of writing the loop that the run cannot show:
     // the split ends where left and right meet (if (left < right) exchange,
     // else break), which only another mistake's scans ever do.
@@ -98,6 +100,9 @@ struct slipeffect {
     int otherfirst = 0;  // a second range, where the mistake needs one
     int otherlast = 0;
     int lost = 0;  // an element an exchange lost, where the mistake loses one
+    // How many tokens, and how many numbers, the program had written then.
+    std::size_t tokens = 0;
+    std::size_t numbers = 0;
 };
 
 struct learnerrun {

@@ -314,12 +314,12 @@ inline constexpr std::array registry{
                 "in the {split} the input writes splitIndex {value}, one less than its pivot's place, "
                 "{position}, which its passes count from 1: splitIndex is counted from 1 too (add 1 where "
                 "it is written, as for the passes)"),
-    sortmistake("right-written-from-zero", slip::rightwrittenfromzero,
-                "right counted from 0 where the rest is from 1",
-                "a pass's right is counted from 1, as left is",
-                "in pass {pass} of the {split} the input writes right as {value}, one less than the position it "
-                "stands at, {position}, whose element it writes as a(right): right is counted from 1, as left "
-                "is (add 1 where it is written)"),
+    sortmistake(
+        "right-written-from-zero", slip::rightwrittenfromzero,
+        "right counted from 0 where the rest is from 1", "a pass's right is counted from 1, as left is",
+        "in pass {pass} of the {split} the input writes right as {value}, one less than the position it "
+        "stands at, {position}, whose element it writes as a(right): right is counted from 1, as left "
+        "is (add 1 where it is written)"),
     sortmistake("top-range-short", slip::toprangeshort, "the sort started one position short",
                 "the sort starts on the whole array, 1..15",
                 "the input sorts {first}..{last}, so that position {position}, holding {value}, is in no "
@@ -334,11 +334,12 @@ inline constexpr std::array registry{
                 "the initial array does, where the sorted array holds {other}: the sort works on a copy "
                 "(the array passed by value), and the one written is never sorted; pass the array itself, "
                 "by reference or by pointer"),
-    sortmistake("split-index-global", slip::splitindexglobal, "splitIndex kept in one global",
-                "each split's splitIndex is its own, kept by its call",
-                "after the {split}, whose pivot lands at {position}, the input sorts {otherfirst}..{otherlast} "
-                "as the right part, from the splitIndex {other} of the last split of the left part: the right "
-                "part is {position+1}..{last}; keep splitIndex in a variable of each call, not in a global"),
+    sortmistake(
+        "split-index-global", slip::splitindexglobal, "splitIndex kept in one global",
+        "each split's splitIndex is its own, kept by its call",
+        "after the {split}, whose pivot lands at {position}, the input sorts {otherfirst}..{otherlast} "
+        "as the right part, from the splitIndex {other} of the last split of the left part: the right "
+        "part is {position+1}..{last}; keep splitIndex in a variable of each call, not in a global"),
     sortmistake("left-part-twice", slip::leftparttwice, "the left part sorted twice",
                 "after the left part, the right part is sorted",
                 "after the {split}, whose pivot lands at {position}, the input sorts its left part, "
@@ -360,11 +361,24 @@ inline constexpr std::array registry{
                 "in the {split} the input takes its pivot, {value}, the median of the first, middle and last "
                 "elements, from position {position} and moves it to the front: the pivot is the range's "
                 "first element, {other}"),
-    sortmistake("pivot-middle-unmoved", slip::pivotmiddleunmoved, "the pivot taken from the middle, left there",
-                "the pivot is the range's first element",
+    sortmistake("pivot-middle-unmoved", slip::pivotmiddleunmoved,
+                "the pivot taken from the middle, left there", "the pivot is the range's first element",
                 "in the {split} the input's pivot is {value}, the middle element at {position}, left where "
                 "it stands, so the final exchange moves a(first), {other}, and not the pivot: the pivot is "
                 "the range's first element, a(first)"),
+    sortmistake(
+        "pass-line-in-left-scan", slip::passlineinleftscan, "a pass line at each step of the left scan",
+        "a pass writes its numbers once, after the left scan has stopped",
+        "in pass {pass} of the {split}, where the left scan goes from {position} to {other}, the input "
+        "writes the pass's numbers once for each step it makes (none if it makes none): a pass writes "
+        "its numbers once, after the left scan has stopped, at {other}"),
+    sortmistake(
+        "pass-line-in-right-scan", slip::passlineinrightscan,
+        "a pass line for each element the right scan passes",
+        "a pass writes its numbers once, before the right scan",
+        "in pass {pass} of the {split}, where the right scan goes from {position} down to {other}, the "
+        "input writes the pass's numbers once for each element it passes (none if it passes none): a "
+        "pass writes its numbers once, before the right scan, with right at {position}"),
     variantof("meet-ends", slip::meetends, "the split ended where left and right meet"),
     variantof("right-bound-first", slip::rightboundfirst, "the right scan bound by first"),
 
@@ -406,6 +420,11 @@ inline constexpr std::array registry{
                   "the input writes the two pass headings once a split, before its first pass, and the "
                   "numbers of its other passes follow without them: every pass writes the two headings "
                   "before its numbers"),
+    layoutmistake("split-heading-once", "the first pass heading written once a split",
+                  "every pass writes both its headings before its numbers",
+                  "the input writes \" diagnostic output from split\" once a split, before its first pass, "
+                  "and its other passes start with the column headings: every pass writes both its headings "
+                  "before its numbers"),
     layoutmistake("result-line-ended", "a partition result's line ended",
                   "a partition result leaves its line open",
                   "a partition result leaves its line open: the next pass's first heading, or the sorted "
@@ -443,6 +462,10 @@ inline constexpr std::array registry{
         "array lines' in 5; the title and the two headings of a partition result end with a "
         "space, the two "
         "headings of a pass do not"),
+    layoutmistake("heading-miscopied", "a heading written otherwise",
+                  "each heading is written character for character as the run writes it",
+                  "the input writes this heading otherwise than the run does: each heading is written "
+                  "character for character as the run writes it, spaces included"),
 
     // Other partitions, in the order of partitions.h's schemes.
     schememistake(
