@@ -495,6 +495,18 @@ inline constexpr std::array registry{
                   "the input's partition results are those of the two scans with the range's last element as "
                   "pivot, put into its place at left: the pivot is the range's first element, the left scan "
                   "starts just after it and the right scan at the range's end"),
+    schememistake("partition-first-to-end", "the first element moved to the end as the pivot",
+                  "the pivot is the range's first element and stays there until the split's end",
+                  "the input's partition results are those of the two scans after the range's first element "
+                  "is exchanged to its end as the pivot, put into its place at left: the pivot stays at the "
+                  "range's first position, the left scan starts just after it and the right scan at the "
+                  "range's end"),
+    schememistake("partition-sedgewick", "the two scans that stop at equal elements, moved before they look",
+                  "the left scan stops at an element not below the pivot, the right scan passes them",
+                  "the input's partition results are those of the partition whose scans start at first and "
+                  "last + 1, move before they look and both stop at elements equal to the pivot: the left "
+                  "scan starts just after the pivot and the right scan at the range's end, each looks before "
+                  "it moves, and the right scan passes elements equal to the pivot"),
 
     // The exercise's other kinds of wrong answer.
     exercisekind("exchange-rule", "the exchange: it is made only while left is not past right"),

@@ -51,7 +51,11 @@ private:
                 exchange(i + 1, last);
                 return i + 1;
             }
+            case scheme::twoscansfirsttoend:
             case scheme::twoscanslast: {
+                if (partition_ == scheme::twoscansfirsttoend) {
+                    exchange(first, last);
+                }
                 const int pivot = at(last);
                 int left = first;
                 int right = last - 1;
@@ -69,6 +73,23 @@ private:
                 }
                 exchange(left, last);
                 return left;
+            }
+            case scheme::sedgewick: {
+                const int pivot = at(first);
+                int i = first;
+                int j = last + 1;
+                for (;;) {
+                    while (at(++i) < pivot && i != last) {
+                    }
+                    while (pivot < at(--j) && j != first) {
+                    }
+                    if (i >= j) {
+                        break;
+                    }
+                    exchange(i, j);
+                }
+                exchange(first, j);
+                return j;
             }
             case scheme::hoare:
                 break;

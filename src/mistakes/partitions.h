@@ -20,10 +20,12 @@ enum class scheme : std::uint8_t {
     hoare,         // Hoare's own: do-while scans from outside the range that stop at equal elements, no pivot
     twoscanslast,  // the described two scans mirrored: the last element the pivot, put into place at left
                    // exchange
+    twoscansfirsttoend,  // the same after the first element is exchanged to the end as the pivot
+    sedgewick,  // two scans moved before they look, from first and last + 1, stopping at equal elements
 };
-inline constexpr std::size_t schemecount = static_cast<std::size_t>(scheme::twoscanslast) + 1;
-inline constexpr std::array schemes{scheme::lomutofirst, scheme::lomutolast, scheme::hoare,
-                                    scheme::twoscanslast};
+inline constexpr std::size_t schemecount = static_cast<std::size_t>(scheme::sedgewick) + 1;
+inline constexpr std::array schemes{scheme::lomutofirst,  scheme::lomutolast,         scheme::hoare,
+                                    scheme::twoscanslast, scheme::twoscansfirsttoend, scheme::sedgewick};
 
 // The numbers a quick sort with that partition writes of its results, in
 // order: each split's splitIndex and a(splitIndex), then the sorted array's
