@@ -135,8 +135,9 @@ TEST(ExerciseKey, NamesTheMistakeBehindEachWrongAnswer) {
          {{15, "left-scan-stops-at-right", "you stopped at right, 15, whose 6 is below the pivot 50"},
           {1, "left-scan-starts-at-first",
            "you started at 1, on the pivot itself, which is not below itself"}},
-         {{15, "right-scan-unbounded",
-           "you let the right scan run, but left, at 16, is already past right, at 15"}}},
+         // 15 is where right stays, since the right scan does not run: a right
+         // answer, not a scan without its bound.
+         {}},
         {"a later pass: no learner starts its left scan on the pivot there",
          {50, 60, 50, 70, 20, 30, 40, 60, 80, 90, 55, 65, 75, 10, 95},
          2,

@@ -164,7 +164,11 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
             needed = read.size();
         }
         if (model.unknowable) {
-            // It can be held to no more than it writes.
+            // It can be held to no more than it writes; one that only writes a
+            // number otherwise cannot be held at all.
+            if ((mistakes & writtenonly).any()) {
+                return styles;
+            }
             needed = std::min(needed, model.tokens.size());
         }
         const std::size_t agrees = agreement(read, model.tokens);

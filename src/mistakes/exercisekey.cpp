@@ -47,8 +47,10 @@ passexercise exercisefor(const splitstep& split, const passstep& pass, int passn
             if (right.seenat != 0) {
                 keep(key.rightmistakes, key.rightruns ? key.rightstop : -1,
                      {right.stop, entry.model, right.seenat});
-            } else if (!key.rightruns && entry.model == slip::rightscanunbounded) {
-                // The scans have crossed, and a scan without its bound runs all the same.
+            } else if (!key.rightruns && entry.model == slip::rightscanunbounded &&
+                       right.stop != pass.right) {
+                // The scans have crossed, and a scan without its bound runs all the same;
+                // one that stops where right stands has not run, which is right.
                 keep(key.rightmistakes, -1, {right.stop, entry.model, pass.right});
             }
         }

@@ -80,7 +80,15 @@ template <typename Told>
 int scanright(const learnerarray& a, int left, int right, int pivot, slipset mistakes, Told told,
               int first = elementarray::first) {
     const bool boundbyfirst = mistakes[static_cast<std::size_t>(slip::rightboundfirst)];
+    const bool boundbyleft = mistakes[static_cast<std::size_t>(slip::rightscanstopsatleft)];
     for (;; --right) {
+        if (boundbyleft && right <= left && right >= first) {
+            // Where the run's scan would look at a(right) and go on past it.
+            if (right == left && a.inside(right) && a.at(right) >= pivot) {
+                told(slip::rightscanstopsatleft, right);
+            }
+            return right;
+        }
         const bool leftbound = boundbyfirst ? right > first : left <= right;
         if (boundbyfirst && right <= first) {
             if (left <= right && a.inside(right) && a.at(right) >= pivot) {

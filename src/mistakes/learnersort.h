@@ -72,6 +72,7 @@ enum class slip : std::uint8_t {
     pivotmiddleunmoved,    // the pivot is a(middle), left where it stands; the split goes on as for a(first)
     passlineinleftscan,    // the pass's numbers written at each step of the left scan
     passlineinrightscan,   // the pass's numbers written for each element the right scan passes
+    rightscanstopsatleft,  // the right scan moves on only while right > left
     // Not a mistake but a way of writing the loop that the run cannot show:
     // the split ends where left and right meet (if (left < right) exchange,
     // else break), which only another mistake's scans ever do.

@@ -379,6 +379,12 @@ inline constexpr std::array registry{
         "in pass {pass} of the {split}, where the right scan goes from {position} down to {other}, the "
         "input writes the pass's numbers once for each element it passes (none if it passes none): a "
         "pass writes its numbers once, before the right scan, with right at {position}"),
+    sortmistake(
+        "right-scan-stops-at-left", slip::rightscanstopsatleft, "the right scan bounded by right > left",
+        "the right scan goes on while left <= right, so it may pass left",
+        "in pass {pass} of the {split} the input's right scan stops at left, position {position}, whose "
+        "{value} is not below the pivot {pivot}: the right scan goes on while left <= right, past left "
+        "to the first element below the pivot, so that the pivot goes where that one stands"),
     variantof("meet-ends", slip::meetends, "the split ended where left and right meet"),
     variantof("right-bound-first", slip::rightboundfirst, "the right scan bound by first"),
 

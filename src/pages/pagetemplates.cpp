@@ -23,6 +23,15 @@ std::string asking(std::string_view asked, const question& q) {
                            " " + attribute("data-kind", wrong.kind),
                        escape(wrong.words));
     }
+    if (q.alsoright != 0) {
+        content += tag("p",
+                       attribute("data-for", asked) + " " + attribute("data-answer", number(q.alsoright)) +
+                           " data-right=\"\"",
+                       escape(q.alsorightwords));
+    }
+    if (!q.rule.empty()) {
+        content += tag("p", attribute("data-for", asked) + " data-rule=\"\"", escape(q.rule));
+    }
     return content;
 }
 

@@ -40,7 +40,7 @@ const std::string_view nolabel = "no";
 // breaks; a mistake kind's name and the links to its steps. A pattern that
 // takes another's words ({question}, {wrong}, {said}, {earlier}) is filled
 // with that pattern's text.
-const std::array<pageword, 40> stepsentences{{
+const std::array<pageword, 44> stepsentences{{
     // The step shown, told, and every step shown.
     {"where", "step {step} of {last}"},
     {"sheet", "every step shown"},
@@ -79,6 +79,11 @@ const std::array<pageword, 40> stepsentences{{
     {"saidwrong", "{question}: you said {said} \u2718 the answer: {answer}"},
     {"then", "{earlier}, then {later}"},
     {"score", "your answers: {right} of {asked} right at the first try"},
+    {"scoreskipped", "your answers: {right} of {asked} right at the first try, {skipped} skipped"},
+    {"noanswersskipped", "your answers: none given, {skipped} skipped"},
+    // A move that would skip the open question, said once first.
+    {"nextwarn", "Answer it, or press Next again to skip it."},
+    {"endwarn", "Answer it, or press End again to skip every question left."},
     // The exercise's summary at the last step: a kind's line for a count of
     // 1 (times1) and for any other count.
     {"noanswers", "your answers: none given"},

@@ -61,7 +61,7 @@ extern const std::string_view nolabel;
 
 // What the step mode says, told and shown: the step and its row, Play, the
 // predictions, the exercise's answers and its summary.
-extern const std::array<pageword, 40> stepsentences;
+extern const std::array<pageword, 44> stepsentences;
 
 // What the web page's glue says of the address, a check and the check box.
 extern const std::array<pageword, 7> websentences;

@@ -160,8 +160,8 @@ describe('the exercise', () => {
       ['equalright', ['2'], '10', 'right-scan-stops-at-equal', 'Not right: you stopped at 10, whose 50 equals the pivot 50: the right scan goes on past every element that is not below the pivot, equal ones too; stopping at equal elements is a scan with > in place of >=. One more try.'],
       ['allabove', ['2'], '0', 'right-scan-unbounded', 'Not right: you went on past 1, which is past left, at 2: the right scan goes on only while left <= right; going past left is a scan without that bound. One more try.'],
       ['allbelow', [], '15', 'left-scan-stops-at-right', 'Not right: you stopped at right, 15, whose 6 is below the pivot 50: the left scan goes on while left <= right, so it may pass right; stopping at right is a scan bounded by left < right. One more try.'],
-      ['allbelow', ['16'], '15', 'right-scan-unbounded', 'Not right: you let the right scan run, but left, at 16, is already past right, at 15: the right scan goes on only while left <= right; going past left is a scan without that bound. One more try.'],
-      ['equalleft', [], '9', 'other', 'Not right. One more try.'],
+      ['allbelow', ['16'], '14', 'other', 'Not right: the right scan does not run: left (16) is past right (15). One more try.'],
+      ['equalleft', [], '9', 'other', 'Not right: the left scan stops at the first element, from 2 on, that is not below 50, and goes no further than just past right, to 16. One more try.'],
     ];
     const urls = Object.fromEntries(Object.entries(runs).map(([name, values]) => [name, pageof('exercise-' + name, values)]));
     for (const [run, before, wrong, kind, words] of rows) {
@@ -181,7 +181,12 @@ describe('the exercise', () => {
       assert.match(shown.answered.at(-1), new RegExp(`you said ${wrong}, then ${wrong} \u2718 the answer: (\\d+|it does not run)$`));
       assert.notEqual(shown.question, now.question);
       // The summary at the end groups the mistake by its kind, with a link to
-      // its step. (End in the answer's field is the field's own key.)
+      // its step. (End in the answer's field is the field's own key.) End at
+      // an open question says so first; a second End skips the rest.
+      await page.locator('.stepcontrols [data-move="end"]').click();
+      const warned = await state(page);
+      assert.equal(warned.spoken, 'Answer it, or press End again to skip every question left.');
+      assert.equal(warned.step, 2, 'the first End stays at the question');
       await page.locator('.stepcontrols [data-move="end"]').click();
       const end = await state(page);
       const name = await page.evaluate((id) => document.querySelector('template.mistakekinds').content
@@ -194,6 +199,31 @@ describe('the exercise', () => {
     }
   });
 
+  test('where the scans have crossed, right\'s own place is right; Next at a question says so first, then skips it, counted', async () => {
+    const s = await open(browser, pageof('exercise-crossed', [50, 10, 20, 30, 40, 45, 5, 15, 25, 35, 1, 2, 3, 4, 6]) +
+      '#mode=exercise&step=2', laptop);
+    const { page } = s;
+    await answer(page, '16');
+    await answer(page, '15');
+    let now = await state(page);
+    assert.equal(now.answered.at(-1), 'right scan stops at: you said 15 \u2714 right');
+    assert.match(now.spoken, /^Right: right stays at 15: the scans have crossed \(left 16 is past right 15\), so the right scan does not run Next: /);
+    assert.equal(now.score, 'your answers: 2 of 2 right at the first try');
+    const question = now.question;
+    await page.keyboard.press('ArrowRight');
+    now = await state(page);
+    assert.equal(now.question, question, 'the first Next stays at the question');
+    assert.equal(now.spoken, 'Answer it, or press Next again to skip it.');
+    assert.equal(now.said, 'Answer it, or press Next again to skip it.');
+    assert.match(now.focus, /^<button/, 'the focus is on the question');
+    await page.keyboard.press('ArrowRight');
+    now = await state(page);
+    assert.equal(now.answered.at(-1), 'exchanged: skipped; the answer: no');
+    assert.equal(now.score, 'your answers: 2 of 2 right at the first try, 1 skipped');
+    assert.deepEqual(s.errors, []);
+    await s.close();
+  });
+
   test('a wrong yes or no is shown at once with the rule, and counted by kind', async () => {
     const s = await open(browser, pages.duplicates + '#mode=exercise&step=2', laptop);
     const { page } = s;
@@ -203,7 +233,11 @@ describe('the exercise', () => {
     const now = await state(page);
     assert.equal(now.answered.at(-1), 'exchanged: you said no \u2718 the answer: yes');
     assert.match(now.spoken, /^Not right\. Yes: left \(3\) is not past right \(15\), so a\(3\) = 203 and a\(15\) = 30 are exchanged\. The pass: /);
+    // End goes to the next open question, and a second End skips every one left.
     await page.keyboard.press('End');
+    assert.match((await state(page)).question, /^Pass 2: /);
+    await page.keyboard.press('End');
+    assert.match((await state(page)).score, /, \d+ skipped$/);
     assert.match((await state(page)).summary, /the exchange: it is made only while left is not past right: 1 time, at step 2/);
     await s.close();
   });
@@ -214,7 +248,7 @@ describe('the exercise', () => {
     let now = await state(page);
     assert.equal(now.step, 4);
     assert.match(now.question, /^Pass 3: /, 'the linked pass asks');
-    assert.equal(now.score, 'your answers: 0 of 0 right at the first try');
+    assert.equal(now.score, 'your answers: none given, 6 skipped');
     const skipped = await page.evaluate(() => [...document.querySelectorAll('tr[data-step="2"] .quiz .answered li')]
       .map((li) => li.textContent));
     assert.deepEqual(skipped, ['left scan stops at: skipped; the answer: 3', 'right scan stops at: skipped; the answer: 15',
@@ -224,7 +258,7 @@ describe('the exercise', () => {
     await answer(page, '10');
     await answer(page, 'yes');
     now = await state(page);
-    assert.equal(now.score, 'your answers: 2 of 3 right at the first try');
+    assert.equal(now.score, 'your answers: 2 of 3 right at the first try, 6 skipped');
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('ArrowRight');
     now = await state(page);

@@ -138,7 +138,7 @@ test('the exercise runs in the web page from its own key, and a new run keeps th
   });
   await page.waitForFunction(() => document.title === 'Quick sort of 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15');
   assert.equal(await page.locator('[data-move="exercise"]').getAttribute('aria-pressed'), 'true');
-  assert.equal(await page.locator('.stepcontrols .score').textContent(), 'your answers: 0 of 0 right at the first try');
+  assert.equal(await page.locator('.stepcontrols .score').textContent(), 'your answers: none given');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowRight');
   assert.match(await page.locator('tr.current .quiz .question').textContent(), /^Pass 1: /);

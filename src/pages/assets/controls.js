@@ -68,6 +68,17 @@ function domove(move) {
     forward();
   } else if (move === 'back') {
     backward();
+  } else if (move === 'end' && mode.exercise && stepping()) {
+    // To the next open question; at one, said first, then every one left skipped.
+    const open = nextasking(asks() ? run.current : run.current + 1);
+    if (open < 0 || (open === run.current && warnfirst('end'))) {
+      go(run.last);
+    } else if (open !== run.current) {
+      go(open);
+      // Reached by End, the question is said: a second End skips the rest.
+      const answers = run.answers.get(open);
+      run.warned = { move: 'end', step: open, asked: answers ? currentquestion(answers) : questions()[0].dataset.question };
+    }
   } else if (move === 'start' || move === 'end') {
     go(move === 'start' ? 0 : run.last);
   }

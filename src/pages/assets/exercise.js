@@ -23,11 +23,68 @@ function record(step) {
     const entries = {};
     for (const q of questions()) {
       const asked = q.dataset.question;
-      entries[asked] = { key: keyof(row, asked).dataset.answer, tries: [], done: false, skipped: false };
+      entries[asked] = { key: keyof(row, asked).dataset.answer, tries: [], right: [], done: false, skipped: false };
     }
     run.answers.set(step, { questions: entries });
   }
   return run.answers.get(step);
+}
+
+// Skips the question the pass at step asks now, counted as skipped.
+function skipquestion(step) {
+  const answers = record(step);
+  const asked = answers && currentquestion(answers);
+  if (asked === undefined || asked === null) {
+    return;
+  }
+  Object.assign(answers.questions[asked], { done: true, skipped: true });
+  if (currentquestion(answers) === undefined) {
+    finishpass(step);
+  } else {
+    showquiz(step);
+    showtally();
+    focusquestion(step);
+  }
+}
+
+// The focus to the open question's field, or its first button.
+function focusquestion(step) {
+  const field = run.rows[step].querySelector('.quiz input, .quiz button');
+  if (field) {
+    field.focus();
+  }
+}
+
+// A move that would skip the open question is said once first: the focus
+// goes to the question, with the words on what a second move does. Returns
+// whether the move may go on.
+function warnfirst(move) {
+  const answers = run.answers.get(run.current);
+  const asked = answers ? currentquestion(answers) : questions()[0].dataset.question;
+  const warned = run.warned;
+  if (warned && warned.move === move && warned.step === run.current && warned.asked === asked) {
+    run.warned = null;
+    return true;
+  }
+  run.warned = { move, step: run.current, asked };
+  focusquestion(run.current);
+  const warning = move === 'end' ? word('endwarn') : word('nextwarn');
+  speak(warning);
+  const said = run.rows[run.current].querySelector('.quiz .said');
+  if (said) {
+    said.textContent = warning;
+  }
+  return false;
+}
+
+// The first pass from step on that still has a question open, or -1.
+function nextasking(step) {
+  for (let at = step; at <= run.last; ++at) {
+    if (asking(at)) {
+      return at;
+    }
+  }
+  return -1;
 }
 
 // Whether the pass at step still has a question open.
@@ -66,11 +123,16 @@ function give(step, asked, given) {
   }
   const answer = answers.questions[asked];
   const row = run.rows[step];
+  run.warned = null;
   answer.tries.push(given);
+  // Right is the key's answer, or another the pass's exercise counts right
+  // with words of its own.
+  const also = alsoright(row, asked, given);
+  answer.right.push(given === answer.key || also !== null);
   let spoken;
-  if (given === answer.key) {
+  if (answer.right[answer.right.length - 1]) {
     answer.done = true;
-    spoken = word('right', { answer: keyof(row, asked).textContent });
+    spoken = word('right', { answer: also ? also.textContent : keyof(row, asked).textContent });
   } else {
     const wrong = wrongword(row, asked, given);
     run.mistakes.push({ kind: wrong.kind, step });
@@ -110,17 +172,26 @@ function finishpass(step, spoken) {
   }
 }
 
-// The score: the questions answered, and how many right at the first try.
+// The score: the questions answered, how many right at the first try, and
+// how many skipped.
 function showscore() {
   let asked = 0;
   let first = 0;
+  let skipped = 0;
   for (const answers of run.answers.values()) {
     for (const answer of Object.values(answers.questions)) {
       asked += answer.tries.length > 0 ? 1 : 0;
-      first += answer.tries.length > 0 && answer.tries[0] === answer.key ? 1 : 0;
+      first += answer.right.length > 0 && answer.right[0] ? 1 : 0;
+      skipped += answer.skipped && answer.tries.length === 0 ? 1 : 0;
     }
   }
-  controls.querySelector('.score').textContent = mode.exercise ? word('score', { right: first, asked }) : '';
+  let score = '';
+  if (mode.exercise && asked > 0) {
+    score = word(skipped > 0 ? 'scoreskipped' : 'score', { right: first, asked, skipped });
+  } else if (mode.exercise) {
+    score = skipped > 0 ? word('noanswersskipped', { skipped }) : word('noanswers');
+  }
+  controls.querySelector('.score').textContent = score;
 }
 
 // Enters or leaves exercise mode. Entered at a step, the passes before it

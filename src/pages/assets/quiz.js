@@ -48,7 +48,7 @@ function answerline(asked, answer) {
   }
   const said = answer.tries.map((given) => answerword(asked, given))
     .reduce((earlier, later) => word('then', { earlier, later }));
-  const right = answer.tries[answer.tries.length - 1] === answer.key;
+  const right = answer.right[answer.right.length - 1];
   return word(right ? 'saidright' : 'saidwrong', { question: name, said, answer: key });
 }
 
@@ -82,6 +82,8 @@ function askbox(step, row, asked, answer) {
     const last = Number(q.dataset.last);
     const typed = field.value.trim();
     if (!/^\d+$/.test(typed) || typed.length > q.dataset.last.length || Number(typed) < first || Number(typed) > last) {
+      // Refused, the entry is cleared, so that the next digits start afresh.
+      field.value = '';
       said.textContent = word('askrange', { first, last });
       return;
     }
@@ -101,14 +103,24 @@ function askbox(step, row, asked, answer) {
 // the page gives the question's other wrong answers.
 function wrongword(row, asked, given) {
   const template = row.querySelector('template.exercise').content;
-  const found = [...template.querySelectorAll('[data-for="' + asked + '"]')]
+  const found = [...template.querySelectorAll('[data-for="' + asked + '"][data-kind]')]
     .find((p) => p.dataset.answer === given);
   if (found) {
     const kinds = document.querySelector('template.mistakekinds');
     const kind = kinds && kinds.content.querySelector('[data-kind="' + found.dataset.kind + '"]');
     return { kind: found.dataset.kind, note: found.textContent, rule: kind ? kind.dataset.rule : '' };
   }
-  return { kind: questionof(asked).dataset.otherkind, note: '', rule: '' };
+  // No mistake gives it: the scan's own rule, where the pass has one.
+  const rule = template.querySelector('[data-for="' + asked + '"][data-rule]');
+  return { kind: questionof(asked).dataset.otherkind, note: rule ? rule.textContent : '', rule: '' };
+}
+
+// The words of an answer the pass's exercise counts right besides the
+// key's, or null.
+function alsoright(row, asked, given) {
+  const template = row.querySelector('template.exercise').content;
+  return [...template.querySelectorAll('[data-for="' + asked + '"][data-right]')]
+    .find((p) => p.dataset.answer === given) ?? null;
 }
 
 function notright(wrong) {

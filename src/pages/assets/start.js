@@ -112,6 +112,9 @@ function setup(table) {
     answers: new Map(),
     // Every wrong answer: { kind, step }.
     mistakes: [],
+    // The move (next or end) said once at the open question, which a second
+    // skips: { move, step, asked }, or null.
+    warned: null,
   };
   newtable(readaddress().get('mode') === 'exercise');
   run.table.classList.toggle('exercise', mode.exercise);

@@ -123,8 +123,9 @@ function forward() {
   if (mode.walking !== null && mode.sub < substepsof(mode.walking).length - 1) {
     walk(mode.walking, mode.sub + 1);
   } else if (asks()) {
-    skip(run.current);
-    finishpass(run.current);
+    if (warnfirst('next')) {
+      skipquestion(run.current);
+    }
   } else if (run.current < run.last) {
     go(run.current + 1, undefined, true);
   }
