@@ -18,7 +18,7 @@ endforeach()
 # and the script without the blanks and line ends it needs no more.
 file(READ "${STYLESHEET}" stylesheet)
 file(READ "${SCRIPT}" script)
-sorttrace_compact_asset("${stylesheet}" stylesheet)
+sorttrace_compact_style("${stylesheet}" stylesheet)
 sorttrace_compact_script("${script}" script)
 # The policy allows the script by the hash of exactly the bytes the page holds.
 sorttrace_base64_sha256_text("${script}" scripthash)

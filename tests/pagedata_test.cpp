@@ -11,6 +11,7 @@
 
 #include "goldenruns.h"
 #include "htmlpage.h"
+#include "observedrun.h"
 #include "pagedata.h"
 #include "pagewords.h"
 #include "runcheck.h"
@@ -67,9 +68,12 @@ TEST(PageData, GivesEachQuestionInOrderItsRulesAndTheControlsThatAnswerIt) {
     // question's own kind.
     const std::string questions =
         R"(<div data-question="left" data-name="left scan stops at" data-tries="2" data-otherkind="other" )"
-        R"(data-first="0" data-last="16">)" +
+        R"(data-rule="the left scan stops at the first element, from where it starts, that is not below the )"
+        R"(pivot, and goes no further than just past right" data-first="0" data-last="16">)" +
         field + R"(<button type="submit">check</button></div>)" +
         R"(<div data-question="right" data-name="right scan stops at" data-tries="2" data-otherkind="other" )"
+        R"(data-rule="the right scan passes every element not below the pivot and stops at the first one below )"
+        R"(it, or once it is past left; where left is already past right, it does not run" )"
         R"(data-first="0" data-last="16">)" +
         field +
         R"(<button type="submit">check</button><button type="button" data-answer="none">it does not run</button>)"
@@ -88,6 +92,10 @@ TEST(PageData, GivesEachQuestionInOrderItsRulesAndTheControlsThatAnswerIt) {
           R"(data-key="right" data-answer="15")", R"(data-key="exchange" data-answer="yes")"}) {
         EXPECT_NE(page.find(held), std::string::npos) << held;
     }
+    // Where the scans have crossed, right's own place is an answer counted
+    // right: every element but the pivot is below it, so left passes right, 15.
+    const observedrun crossed = observe(elementarray({50, 10, 20, 30, 40, 45, 5, 15, 25, 35, 1, 2, 3, 4, 6}));
+    EXPECT_NE(htmlpage(crossed).find(R"(<p data-ask="right" data-also="15">)"), std::string::npos);
 }
 
 TEST(PageData, OffersPlayItsPacesAndTheControlsTheirKeys) {

@@ -37,6 +37,7 @@ struct question {
     std::string_view name;
     int tries = 1;               // how many answers a learner may give before the right one is shown
     std::string_view otherkind;  // the kind of a wrong answer that no mistake of the key gives
+    std::string_view rule;       // said on such an answer
     bool typed = false;          // answered by a typed position
     std::array<answerbutton, 2> buttons{};
 };
@@ -51,17 +52,24 @@ constexpr int highestposition = pastend;
 // pagewords.cpp's constants, made with that file.
 std::array<question, 3> questions() {
     return {{
-        {.id = "left", .name = leftname, .tries = 2, .otherkind = exercisekindid("other"), .typed = true},
+        {.id = "left",
+         .name = leftname,
+         .tries = 2,
+         .otherkind = exercisekindid("other"),
+         .rule = leftrule,
+         .typed = true},
         {.id = "right",
          .name = rightname,
          .tries = 2,
          .otherkind = exercisekindid("other"),
+         .rule = rightrule,
          .typed = true,
          .buttons = {{{.answer = "none", .label = norunlabel}}}},
         {.id = "exchange",
          .name = exchangename,
          .tries = 1,
          .otherkind = exercisekindid("exchange-rule"),
+         .rule = {},
          .buttons = {{{.answer = "yes", .label = yeslabel}, {.answer = "no", .label = nolabel}}}},
     }};
 }
@@ -134,6 +142,9 @@ std::string questiondata(const question& q) {
     std::string attributes = attribute("data-question", q.id) + " " + attribute("data-name", q.name) + " " +
                              attribute("data-tries", number(q.tries)) + " " +
                              attribute("data-otherkind", q.otherkind);
+    if (!q.rule.empty()) {
+        attributes.append(" ").append(attribute("data-rule", q.rule));
+    }
     std::string answers;
     if (q.typed) {
         // Appended piece by piece: GCC 12 takes a literal before a string for an overlapping copy.

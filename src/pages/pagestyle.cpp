@@ -34,12 +34,12 @@ std::string heightrules() {
 }
 
 std::string colours(markcolours swatch::*scheme) {
-    std::string rules = ":root {";
+    std::string rules = ":root{";
     for (const swatch& s : swatches) {
-        rules.append(" --").append(s.name).append("-fg: ").append((s.*scheme).foreground).append(";");
-        rules.append(" --").append(s.name).append("-bg: ").append((s.*scheme).background).append(";");
+        rules.append("--").append(s.name).append("-fg:").append((s.*scheme).foreground).append(";");
+        rules.append("--").append(s.name).append("-bg:").append((s.*scheme).background).append(";");
     }
-    return rules + " }";
+    return rules + "}";
 }
 
 // A marked cell's marks in words, where the cell stands, as rules of style
@@ -92,8 +92,8 @@ std::string heightclasses(int value, std::string_view prefix) {
 }
 
 std::string pagestyle() {
-    return colours(&swatch::light) + "\n@media (prefers-color-scheme: dark) { " + colours(&swatch::dark) +
-           " }\n" + markwords() + heightrules() + std::string(pagestylesheet);
+    return colours(&swatch::light) + "\n@media (prefers-color-scheme:dark){" + colours(&swatch::dark) +
+           "}\n" + markwords() + heightrules() + std::string(pagestylesheet);
 }
 
 }  // namespace sorttrace

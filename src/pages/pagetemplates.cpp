@@ -16,21 +16,18 @@ std::string number(int value) {
 }
 
 std::string asking(std::string_view asked, const question& q) {
-    std::string content = tag("p", attribute("data-ask", asked), escape(q.asked));
+    // The question, and where the scans have crossed the other answer that
+    // counts right.
+    std::string also;
+    if (q.alsoright != 0) {
+        also = " " + attribute("data-also", number(q.alsoright));
+    }
+    std::string content = tag("p", attribute("data-ask", asked) + also, escape(q.asked));
     for (const mistakenline& wrong : q.mistaken) {
         content += tag("p",
                        attribute("data-for", asked) + " " + attribute("data-answer", number(wrong.answer)) +
                            " " + attribute("data-kind", wrong.kind),
                        escape(wrong.words));
-    }
-    if (q.alsoright != 0) {
-        content += tag("p",
-                       attribute("data-for", asked) + " " + attribute("data-answer", number(q.alsoright)) +
-                           " data-right=\"\"",
-                       escape(q.alsorightwords));
-    }
-    if (!q.rule.empty()) {
-        content += tag("p", attribute("data-for", asked) + " data-rule=\"\"", escape(q.rule));
     }
     return content;
 }

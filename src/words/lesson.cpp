@@ -25,14 +25,13 @@ passlesson passof(const lessonrow& r) {
     }
     p.key = exercisefor(*r.split, *r.pass, r.passnumber);
     p.left = {leftquestion(r), std::to_string(p.key.leftstop), leftanswer(r),
-              mistakenlines(p.key.leftmistakes, *r.pass), leftrule(r), 0, {}};
+              mistakenlines(p.key.leftmistakes, *r.pass), 0};
     p.right = {rightquestion(r), p.key.rightruns ? std::to_string(p.key.rightstop) : "none", rightanswer(r),
-               mistakenlines(p.key.rightmistakes, *r.pass), rightrule(r), 0, {}};
+               mistakenlines(p.key.rightmistakes, *r.pass), 0};
     if (!p.key.rightruns) {
         p.right.alsoright = r.pass->right;
-        p.right.alsorightwords = rightstays(r);
     }
-    p.exchange = {exchangequestion(r), p.key.exchanges ? "yes" : "no", exchangeanswer(r), {}, {}, 0, {}};
+    p.exchange = {exchangequestion(r), p.key.exchanges ? "yes" : "no", exchangeanswer(r), {}, 0};
     return p;
 }
 

@@ -38,11 +38,9 @@ struct question {
     std::string given;
     std::string answer;
     std::vector<mistakenline> mistaken;
-    std::string rule;  // said on a wrong answer no mistake gives
-    // Another answer counted right, with its words: right's own position
-    // where the scans have crossed. 0 where there is none.
+    // Another answer counted right: right's own position where the scans
+    // have crossed, since the right scan does not run. 0 where there is none.
     int alsoright = 0;
-    std::string alsorightwords;
 };
 
 struct passlesson {

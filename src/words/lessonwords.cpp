@@ -275,35 +275,6 @@ std::string rightanswer(const lessonrow& row) {
            " down below the pivot " + pivot + ".";
 }
 
-std::string leftrule(const lessonrow& row) {
-    const passstep& pass = *row.pass;
-    const std::string pivot = number(row.split->pivot);
-    if (pass.leftstart > pass.right) {
-        return "left already stands past right (" + number(pass.right) + "), so the left scan stops where it "
-               "starts, at " + number(pass.leftstart);
-    }
-    return "the left scan stops at the first element, from " + number(pass.leftstart) +
-           " on, that is not below " + pivot + ", and goes no further than just past right, to " +
-           number(pass.right + 1);
-}
-
-std::string rightrule(const lessonrow& row) {
-    const passstep& pass = *row.pass;
-    if (pass.left > pass.right) {
-        return "the right scan does not run: left (" + number(pass.left) + ") is past right (" +
-               number(pass.right) + ")";
-    }
-    return "the right scan passes every element, from " + number(pass.right) + " down, that is not below " +
-           number(row.split->pivot) + ", and stops at the first one below it or once it is past left (" +
-           number(pass.left) + ")";
-}
-
-std::string rightstays(const lessonrow& row) {
-    const passstep& pass = *row.pass;
-    return "right stays at " + number(pass.right) + ": the scans have crossed (left " + number(pass.left) +
-           " is past right " + number(pass.right) + "), so the right scan does not run";
-}
-
 std::string exchangeanswer(const lessonrow& row) {
     const passstep& pass = *row.pass;
     const std::string crossing = "left (" + number(pass.left) + ") is ";
@@ -333,7 +304,8 @@ std::string predictanswer(const splitstep& split) {
            (below == 0
                 ? "no element of the range is below " + pivot + ", so all the others stand to its right."
                 : number(below) + (below == 1 ? " element" : " elements") + " of the range " +
-                      (below == 1 ? "is below " + pivot + " and stands" : "are below " + pivot + " and stand") +
+                      (below == 1 ? "is below " + pivot + " and stands"
+                                  : "are below " + pivot + " and stand") +
                       " to its left, the others to its right.");
 }
 

@@ -56,14 +56,6 @@ std::string exchangequestion(const lessonrow& row);
 std::string leftanswer(const lessonrow& row);
 std::string rightanswer(const lessonrow& row);
 std::string exchangeanswer(const lessonrow& row);
-// A scan's rule in the pass's numbers, said on a wrong position that no
-// known mistake gives.
-std::string leftrule(const lessonrow& row);
-std::string rightrule(const lessonrow& row);
-// Where the scans have crossed, right's own position is a right answer
-// too: the right scan does not run, and right stays where it stands.
-std::string rightstays(const lessonrow& row);
-
 // The page's fixed words.
 extern const std::string_view introduction;
 extern const std::string_view pastendmeaning;

@@ -27,6 +27,12 @@ const std::string_view leftname = "left scan stops at";
 const std::string_view rightname = "right scan stops at";
 const std::string_view exchangename = "exchanged";
 const std::string_view checklabel = "check";
+const std::string_view leftrule =
+    "the left scan stops at the first element, from where it starts, that is not below the pivot, and goes "
+    "no further than just past right";
+const std::string_view rightrule =
+    "the right scan passes every element not below the pivot and stops at the first one below it, or once it "
+    "is past left; where left is already past right, it does not run";
 const std::string_view norunlabel = "it does not run";
 const std::string_view yeslabel = "yes";
 const std::string_view nolabel = "no";
@@ -40,7 +46,7 @@ const std::string_view nolabel = "no";
 // breaks; a mistake kind's name and the links to its steps. A pattern that
 // takes another's words ({question}, {wrong}, {said}, {earlier}) is filled
 // with that pattern's text.
-const std::array<pageword, 44> stepsentences{{
+const std::array<pageword, 45> stepsentences{{
     // The step shown, told, and every step shown.
     {"where", "step {step} of {last}"},
     {"sheet", "every step shown"},
@@ -81,6 +87,10 @@ const std::array<pageword, 44> stepsentences{{
     {"score", "your answers: {right} of {asked} right at the first try"},
     {"scoreskipped", "your answers: {right} of {asked} right at the first try, {skipped} skipped"},
     {"noanswersskipped", "your answers: none given, {skipped} skipped"},
+    // Right's own place where the scans have crossed: counted right.
+    {"rightstays",
+     "right stays at {right}: the scans have crossed, left being past right, so the right scan "
+     "does not run"},
     // A move that would skip the open question, said once first.
     {"nextwarn", "Answer it, or press Next again to skip it."},
     {"endwarn", "Answer it, or press End again to skip every question left."},

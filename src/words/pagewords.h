@@ -55,13 +55,16 @@ extern const std::string_view leftname;
 extern const std::string_view rightname;
 extern const std::string_view exchangename;
 extern const std::string_view checklabel;
+// A scan's rule, said on a wrong position that no known mistake gives.
+extern const std::string_view leftrule;
+extern const std::string_view rightrule;
 extern const std::string_view norunlabel;
 extern const std::string_view yeslabel;
 extern const std::string_view nolabel;
 
 // What the step mode says, told and shown: the step and its row, Play, the
 // predictions, the exercise's answers and its summary.
-extern const std::array<pageword, 44> stepsentences;
+extern const std::array<pageword, 45> stepsentences;
 
 // What the web page's glue says of the address, a check and the check box.
 extern const std::array<pageword, 7> websentences;

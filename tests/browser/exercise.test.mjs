@@ -160,8 +160,8 @@ describe('the exercise', () => {
       ['equalright', ['2'], '10', 'right-scan-stops-at-equal', 'Not right: you stopped at 10, whose 50 equals the pivot 50: the right scan goes on past every element that is not below the pivot, equal ones too; stopping at equal elements is a scan with > in place of >=. One more try.'],
       ['allabove', ['2'], '0', 'right-scan-unbounded', 'Not right: you went on past 1, which is past left, at 2: the right scan goes on only while left <= right; going past left is a scan without that bound. One more try.'],
       ['allbelow', [], '15', 'left-scan-stops-at-right', 'Not right: you stopped at right, 15, whose 6 is below the pivot 50: the left scan goes on while left <= right, so it may pass right; stopping at right is a scan bounded by left < right. One more try.'],
-      ['allbelow', ['16'], '14', 'other', 'Not right: the right scan does not run: left (16) is past right (15). One more try.'],
-      ['equalleft', [], '9', 'other', 'Not right: the left scan stops at the first element, from 2 on, that is not below 50, and goes no further than just past right, to 16. One more try.'],
+      ['allbelow', ['16'], '14', 'other', 'Not right: the right scan passes every element not below the pivot and stops at the first one below it, or once it is past left; where left is already past right, it does not run. One more try.'],
+      ['equalleft', [], '9', 'other', 'Not right: the left scan stops at the first element, from where it starts, that is not below the pivot, and goes no further than just past right. One more try.'],
     ];
     const urls = Object.fromEntries(Object.entries(runs).map(([name, values]) => [name, pageof('exercise-' + name, values)]));
     for (const [run, before, wrong, kind, words] of rows) {
@@ -207,7 +207,7 @@ describe('the exercise', () => {
     await answer(page, '15');
     let now = await state(page);
     assert.equal(now.answered.at(-1), 'right scan stops at: you said 15 \u2714 right');
-    assert.match(now.spoken, /^Right: right stays at 15: the scans have crossed \(left 16 is past right 15\), so the right scan does not run Next: /);
+    assert.match(now.spoken, /^Right: right stays at 15: the scans have crossed, left being past right, so the right scan does not run Next: /);
     assert.equal(now.score, 'your answers: 2 of 2 right at the first try');
     const question = now.question;
     await page.keyboard.press('ArrowRight');
@@ -215,7 +215,7 @@ describe('the exercise', () => {
     assert.equal(now.question, question, 'the first Next stays at the question');
     assert.equal(now.spoken, 'Answer it, or press Next again to skip it.');
     assert.equal(now.said, 'Answer it, or press Next again to skip it.');
-    assert.match(now.focus, /^<button/, 'the focus is on the question');
+    assert.match(now.focus, /^<form class="ask"/, 'the focus is on the question, not on yes or no');
     await page.keyboard.press('ArrowRight');
     now = await state(page);
     assert.equal(now.answered.at(-1), 'exchanged: skipped; the answer: no');

@@ -47,9 +47,11 @@ function skipquestion(step) {
   }
 }
 
-// The focus to the open question's field, or its first button.
+// The focus to the open question: its field, or for a yes or no the
+// question itself, so that a reflexive Enter answers nothing.
 function focusquestion(step) {
-  const field = run.rows[step].querySelector('.quiz input, .quiz button');
+  const row = run.rows[step];
+  const field = row.querySelector('.quiz input') ?? row.querySelector('.quiz form.ask');
   if (field) {
     field.focus();
   }
@@ -132,7 +134,7 @@ function give(step, asked, given) {
   let spoken;
   if (answer.right[answer.right.length - 1]) {
     answer.done = true;
-    spoken = word('right', { answer: also ? also.textContent : keyof(row, asked).textContent });
+    spoken = word('right', { answer: also ?? keyof(row, asked).textContent });
   } else {
     const wrong = wrongword(row, asked, given);
     run.mistakes.push({ kind: wrong.kind, step });
@@ -150,10 +152,7 @@ function give(step, asked, given) {
     showtally();
     speak(answer.done
       ? word('nextquestion', { said: spoken, question: row.querySelector('.quiz .question').textContent }) : spoken);
-    const field = row.querySelector('.quiz input, .quiz button');
-    if (field) {
-      field.focus();
-    }
+    focusquestion(step);
   }
 }
 

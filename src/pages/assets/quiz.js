@@ -58,7 +58,7 @@ function askbox(step, row, asked, answer) {
   const template = row.querySelector('template.exercise').content;
   const q = questionof(asked);
   const id = 'ask-' + step + '-' + asked;
-  const box = make('form', { class: 'ask', 'aria-labelledby': id });
+  const box = make('form', { class: 'ask', 'aria-labelledby': id, tabindex: '-1' });
   box.append(make('p', { id, class: 'question' }, template.querySelector('[data-ask="' + asked + '"]').textContent));
   const controlsrow = make('div', { class: 'answerrow' });
   for (const node of q.children) {
@@ -103,24 +103,23 @@ function askbox(step, row, asked, answer) {
 // the page gives the question's other wrong answers.
 function wrongword(row, asked, given) {
   const template = row.querySelector('template.exercise').content;
-  const found = [...template.querySelectorAll('[data-for="' + asked + '"][data-kind]')]
+  const found = [...template.querySelectorAll('[data-for="' + asked + '"]')]
     .find((p) => p.dataset.answer === given);
   if (found) {
     const kinds = document.querySelector('template.mistakekinds');
     const kind = kinds && kinds.content.querySelector('[data-kind="' + found.dataset.kind + '"]');
     return { kind: found.dataset.kind, note: found.textContent, rule: kind ? kind.dataset.rule : '' };
   }
-  // No mistake gives it: the scan's own rule, where the pass has one.
-  const rule = template.querySelector('[data-for="' + asked + '"][data-rule]');
-  return { kind: questionof(asked).dataset.otherkind, note: rule ? rule.textContent : '', rule: '' };
+  // No mistake gives it: the scan's own rule, where the question has one.
+  const q = questionof(asked);
+  return { kind: q.dataset.otherkind, note: q.dataset.rule ?? '', rule: '' };
 }
 
-// The words of an answer the pass's exercise counts right besides the
-// key's, or null.
+// The words on an answer the pass's exercise counts right besides the
+// key's (right's own place where the scans have crossed), or null.
 function alsoright(row, asked, given) {
-  const template = row.querySelector('template.exercise').content;
-  return [...template.querySelectorAll('[data-for="' + asked + '"][data-right]')]
-    .find((p) => p.dataset.answer === given) ?? null;
+  const ask = row.querySelector('template.exercise').content.querySelector('[data-ask="' + asked + '"]');
+  return ask.dataset.also === given ? word('rightstays', { right: given }) : null;
 }
 
 function notright(wrong) {
