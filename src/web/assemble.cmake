@@ -2,7 +2,8 @@
 # step script's data and the scripts inline, each style element and each
 # script allowed by the page's Content-Security-Policy through the base64
 # SHA-256 of its bytes.
-# Run with -DSHELL=... -DSTYLE=... -DDATA=... -DSTEP=... -DGLUE=... -DMODULE=... -DOUTPUT=...
+# Run with -DSHELL=... -DSTYLE=... -DDATA=... -DSTEP=... -DGLUE=... -DMODULE=... -DWASM=... -DSTART=...
+# -DOUTPUT=...
 # -P assemble.cmake.
 # New policies: no @VAR@ references read in quoted arguments, where the
 # placeholders stand.
@@ -75,6 +76,13 @@ foreach(part IN ITEMS STEP GLUE MODULE)
     sorttrace_compact_script("${script_${part}}" script_${part})
   elseif(part STREQUAL "GLUE")
     sorttrace_compact_asset("${script_${part}}" script_${part})
+  else()
+    # The glue as a function of the page's Module, run once the WebAssembly
+    # it carries packed is unpacked (startmodule.js).
+    file(READ "${WASM}" packed)
+    file(READ "${START}" start)
+    sorttrace_compact_asset("${start}" start)
+    set(script_${part} "function startsorttrace(Module) {\n${script_${part}}\n}\nconst sorttracewasm = \"${packed}\";\n${start}")
   endif()
   sorttrace_base64_sha256_text("${script_${part}}" hash)
   string(APPEND hashes "'sha256-${hash}' ")

@@ -229,6 +229,7 @@ const sorttracepage = (() => {
     });
     byid('random').addEventListener('click', () => {
       Module._sorttrace_showrandom();
+      byid('values').value = current(); // the field holds the run shown, to edit or keep
       say('values-message', '');
       drawrun();
     });

@@ -367,6 +367,7 @@ describe('play', () => {
       const { page } = s;
       await page.emulateMedia({ reducedMotion });
       await page.clock.install();
+      assert.equal((await where(page)).pace, '0.5', 'the address\'s pace shows before Play is pressed');
       await page.getByRole('button', { name: 'play' }).click();
       assert.deepEqual(await where(page), { step: 2, playing: true, pace: '0.5', hash: '#step=2&pace=0.5' });
       await page.clock.runFor(1100);

@@ -65,6 +65,8 @@ async function open(address, viewport = { width: 1280, height: 800 }, prepare = 
     }
   });
   await page.goto(address);
+  // The module starts once its WebAssembly is unpacked, and then shows the page.
+  await page.waitForFunction(() => !document.querySelector('main')?.hidden);
   assert.deepEqual(problems, [], 'console errors, policy refusals or uncaught errors while opening');
   const done = async () => {
     assert.deepEqual(refused, [], 'requests left the page');
@@ -356,6 +358,8 @@ test('a new random array is shown and written in the address', async () => {
   const values = second.slice(3, second.indexOf('&')).replace(/,/g, ' ');
   assert.equal(await page.title(), `Quick sort of ${values}`);
   assert.equal((await page.locator('#trace').textContent()).split('\n')[1].trim().split(/ +/).join(' '), values);
+  assert.equal((await page.locator('#values').inputValue()).trim().split(/[ ,]+/).join(' '), values,
+    'the values field holds the new array');
   await page.reload();
   assert.equal(new URL(page.url()).hash, second);
   assert.equal(await page.title(), `Quick sort of ${values}`);
@@ -651,7 +655,8 @@ const files = [
     message:
       'line 3, column 19: the first heading of pass 1 of split of 1..15 should be " diagnostic output from split", ' +
       'found " diagnostic output" then a carriage return',
-    note: null,
+    note: 'the input writes this heading otherwise than the run does: each heading is written character for ' +
+      'character as the run writes it, spaces included',
   },
   {
     name: 'a CR in place of a line end',

@@ -34,6 +34,9 @@ function onhash() {
   }
   const step = readaddress().get('step');
   const exercise = readaddress().get('mode') === 'exercise';
+  if (run) {
+    pacems();
+  }
   if (run && setups === before && exercise !== mode.exercise) {
     setexercise(exercise, false);
   }
@@ -117,6 +120,8 @@ function setup(table) {
     warned: null,
   };
   newtable(readaddress().get('mode') === 'exercise');
+  // The address's pace shows in its select at once.
+  pacems();
   run.table.classList.toggle('exercise', mode.exercise);
   control('exercise').setAttribute('aria-pressed', String(mode.exercise));
   control('substeps').setAttribute('aria-pressed', 'false');
