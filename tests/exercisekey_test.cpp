@@ -156,6 +156,92 @@ TEST(ExerciseKey, NamesTheMistakeBehindEachWrongAnswer) {
     }
 }
 
+// The tests' own scans, each written as a learner with that one mistake
+// would write it: where it stops from the pass's state (0 before the array,
+// 16 past it).
+int valueat(const elementarray& state, int position) {
+    return position >= elementarray::first && position <= elementarray::last ? state[position].value() : 0;
+}
+
+int learnersleftstop(slip mistake, const elementarray& state, int start, int right, int pivot) {
+    int left = start;
+    const auto goeson = [&] {
+        if (left > elementarray::last) {
+            return false;
+        }
+        switch (mistake) {
+            case slip::leftscanpassesequal:
+                return left <= right && valueat(state, left) <= pivot;
+            case slip::leftscanstopsatright:
+                return left < right && valueat(state, left) < pivot;
+            default:
+                return left <= right && valueat(state, left) < pivot;
+        }
+    };
+    while (goeson()) {
+        ++left;
+    }
+    return left;
+}
+
+int learnersrightstop(slip mistake, const elementarray& state, int left, int right, int pivot) {
+    int at = right;
+    const auto goeson = [&] {
+        switch (mistake) {
+            case slip::rightscanstopsatequal:
+                return at >= left && valueat(state, at) > pivot;
+            case slip::rightscanunbounded:
+                return at >= elementarray::first && valueat(state, at) >= pivot;
+            default:
+                return at >= left && valueat(state, at) >= pivot;
+        }
+    };
+    while (goeson()) {
+        --at;
+    }
+    return at;
+}
+
+// Every wrong answer the key names, on every pass of every golden run, is
+// where that mistake's scan stops, as the tests' own scan with the mistake
+// finds it; none is the right answer; and where the scans have crossed,
+// right's own place, which counts right, is named by no mistake.
+TEST(ExerciseKey, EveryWrongAnswerIsWhereItsMistakesScanStops) {
+    std::size_t named = 0;
+    for (const testsupport::goldenrun& golden : goldenruns()) {
+        SCOPED_TRACE(golden.name);
+        const observedrun run = observe(arrayof(golden.values));
+        for (const splitstep& split : run.splits) {
+            int number = 0;
+            for (const passstep& pass : split.passes) {
+                const passexercise key = exercisefor(split, pass, ++number);
+                SCOPED_TRACE("split " + std::to_string(split.first) + ", pass " + std::to_string(number));
+                for (const mistakenanswer& wrong : key.leftmistakes) {
+                    const int start =
+                        wrong.mistake == slip::leftscanstartsatfirst ? split.first : pass.leftstart;
+                    EXPECT_EQ(wrong.answer,
+                              learnersleftstop(wrong.mistake, pass.state, start, pass.right, split.pivot))
+                        << mistakeof(wrong.mistake).id;
+                    EXPECT_NE(wrong.answer, key.leftstop);
+                    ++named;
+                }
+                for (const mistakenanswer& wrong : key.rightmistakes) {
+                    EXPECT_EQ(wrong.answer, learnersrightstop(wrong.mistake, pass.state, pass.left,
+                                                              pass.right, split.pivot))
+                        << mistakeof(wrong.mistake).id;
+                    if (key.rightruns) {
+                        EXPECT_NE(wrong.answer, key.rightstop);
+                    } else {
+                        EXPECT_NE(wrong.answer, pass.right) << "right's own place counts right";
+                    }
+                    ++named;
+                }
+            }
+        }
+    }
+    EXPECT_GT(named, 0U);
+}
+
 // A pass walked one comparison at a time, in the run's own numbers.
 TEST(ExerciseKey, WalksAPassOneComparisonAtATime) {
     const observedrun run = observe(arrayof({50, 60, 20, 30, 40, 10, 50, 70, 80, 50, 55, 65, 75, 85, 95}));
