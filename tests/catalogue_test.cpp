@@ -402,25 +402,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "output from split\", found an empty line",
                 "loop-until-meet",
                 "in the split of 1..15 the input's loop ends after pass 3, whose exchange leaves left at 10 "
-                "and right at 9, before the pass where they meet or cross: the passes go on while left <= "
-                "right, so that pass is scanned and written too, and the pivot goes where its right scan "
-                "stops"},
+                "and right at 9, without the pass that finds them met or crossed: after an exchange the "
+                "split always makes another pass, and the one that finds the scans crossed is written too; "
+                "the pivot goes where its right scan stops"},
         program{"unlisted/last-pass-not-written.leaves", verdict::departs,
                 "line 15, column 1: the first heading of pass 3 of split of 1..14 should be \" diagnostic "
                 "output from split\", found an empty line",
                 "loop-until-meet",
                 "in the split of 1..14 the input's loop ends after pass 2, whose exchange leaves left at 12 "
-                "and right at 12, before the pass where they meet or cross: the passes go on while left <= "
-                "right, so that pass is scanned and written too, and the pivot goes where its right scan "
-                "stops"},
+                "and right at 12, without the pass that finds them met or crossed: after an exchange the "
+                "split always makes another pass, and the one that finds the scans crossed is written too; "
+                "the pivot goes where its right scan stops"},
         program{"unlisted/last-pass-not-written.repeats", verdict::departs,
                 "line 15, column 1: the first heading of pass 5 of split of 1..15 should be \" diagnostic "
                 "output from split\", found an empty line",
                 "loop-until-meet",
                 "in the split of 1..15 the input's loop ends after pass 4, whose exchange leaves left at 9 "
-                "and right at 8, before the pass where they meet or cross: the passes go on while left <= "
-                "right, so that pass is scanned and written too, and the pivot goes where its right scan "
-                "stops"},
+                "and right at 8, without the pass that finds them met or crossed: after an exchange the "
+                "split always makes another pass, and the one that finds the scans crossed is written too; "
+                "the pivot goes where its right scan stops"},
         program{
             "unlisted/left-part-never-sorted.inside", verdict::departs,
             "line 20, column 10: the left field of pass 1 of split of 1..8 should be 2, found 12",

@@ -285,18 +285,19 @@ inline constexpr std::array registry{
                 "in pass {pass} of the {split} the input writes the pass's numbers a second time after the "
                 "right scan, with right at {position}: a pass writes its numbers once, between the two "
                 "scans, while right is still at {other}"),
-    sortmistake("loop-while-left-below-right", slip::loopwhileleftbelowright,
-                "the split's loop run while left < right",
-                "the split's passes go on until left has passed right",
-                "in the {split} the input's loop ends with left at {position} and right at {other}, before "
-                "the pass where they meet or cross: the passes go on while left <= right, so that pass is "
-                "scanned and written too, and the pivot goes where its right scan stops"),
-    sortmistake("loop-until-meet", slip::loopuntilmeet, "the split's loop run do ... while (left < right)",
-                "the split's passes go on until left has passed right",
+    sortmistake(
+        "loop-while-left-below-right", slip::loopwhileleftbelowright,
+        "the split's loop run while left < right",
+        "the split makes passes until one finds the scans crossed, and writes that one too",
+        "in the {split} the input's loop ends with left at {position} and right at {other}, without the "
+        "pass that finds them met or crossed: a split makes passes until one finds the scans crossed, "
+        "and that pass is written too; the pivot goes where its right scan stops"),
+    sortmistake("loop-until-meet", slip::loopuntilmeet, "the split's loop stopped after an exchange",
+                "the split makes passes until one finds the scans crossed, and writes that one too",
                 "in the {split} the input's loop ends after pass {pass}, whose exchange leaves left at "
-                "{position} and right at {other}, before the pass where they meet or cross: the passes go "
-                "on while left <= right, so that pass is scanned and written too, and the pivot goes where "
-                "its right scan stops"),
+                "{position} and right at {other}, without the pass that finds them met or crossed: after an "
+                "exchange the split always makes another pass, and the one that finds the scans crossed is "
+                "written too; the pivot goes where its right scan stops"),
     sortmistake("result-before-pivot-moved", slip::resultbeforepivotmoved,
                 "a(splitIndex) read before the pivot's exchange, or at first",
                 "a partition result reads a(splitIndex) after the pivot's exchange, at splitIndex",
