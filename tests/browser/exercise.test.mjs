@@ -361,7 +361,7 @@ describe('play', () => {
     hash: location.hash,
   }));
 
-  test('Play steps on at the pace in the address and stops at a prediction, at a question, at the end and at a key', async () => {
+  test('Play steps on at the pace in the address, passes a prediction as Next does, and stops at the end and at a key', async () => {
     for (const reducedMotion of ['no-preference', 'reduce']) {
       const s = await open(browser, pages.pivotlargest + '#step=2&pace=0.5', laptop);
       const { page } = s;
@@ -372,12 +372,15 @@ describe('play', () => {
       assert.deepEqual(await where(page), { step: 2, playing: true, pace: '0.5', hash: '#step=2&pace=0.5' });
       await page.clock.runFor(1100);
       assert.equal((await where(page)).step, 4, `${reducedMotion}: a step each half second`);
-      await page.clock.runFor(2000);
-      assert.deepEqual(await where(page), { step: 5, playing: false, pace: '0.5', hash: '#step=5&pace=0.5' },
-        'stopped at the next prediction');
-      // The key plays; any other key stops it, and does its own work.
-      await page.keyboard.type('2');
-      await page.keyboard.press('Enter');
+      await page.clock.runFor(500);
+      assert.deepEqual(await where(page), { step: 5, playing: true, pace: '0.5', hash: '#step=5&pace=0.5' },
+        'at the next prediction, still playing');
+      await page.clock.runFor(500);
+      const passed = await where(page);
+      assert.equal(passed.step, 6, 'the prediction passed after the pace\'s time');
+      assert.match(await page.locator('tr.predict[data-step="5"]').innerText(), /No prediction made\./);
+      // A key stops it, and does its own work; the play key plays again.
+      await page.keyboard.press('Shift');
       await page.keyboard.press('a');
       await page.clock.runFor(600);
       const moved = await where(page);

@@ -1,7 +1,8 @@
 // Play steps on by itself at the pace chosen among those its select offers
-// (kept in the address as pace=SECONDS), and pauses at a question or
-// prediction still open, at the end, and at any key or click elsewhere. Its
-// key plays and pauses.
+// (kept in the address as pace=SECONDS), passing a prediction after the
+// pace's time as Next does (not predicted), and pauses in the exercise at a
+// question or prediction still open, at the end, and at any key or click
+// elsewhere. Its key plays and pauses.
 
 // The timer of the next step, while playing.
 let timer = null;
@@ -36,13 +37,13 @@ function pacems() {
   return Number(select.value) * 1000;
 }
 
-// Whether Play stops at the current step: a prediction still open, a
-// question of the exercise, or the end.
+// Whether Play stops at the current step: in the exercise, a question or a
+// prediction still open; the end.
 function waits() {
   const row = run.rows[run.current];
   const prompt = row.classList.contains('predict') && !run.predictions.has(run.current) &&
     !(run.results.get(run.current) && Number(run.results.get(run.current).dataset.step) <= run.reached);
-  return prompt || asks() || !canforward();
+  return (mode.exercise && prompt) || asks() || !canforward();
 }
 
 // Play waits while the current step asks something: it starts once that
