@@ -18,11 +18,12 @@ std::string number(int value) {
 std::string asking(std::string_view asked, const question& q) {
     // The question, and where the scans have crossed the other answer that
     // counts right.
-    std::string also;
+    std::string attributes = attribute("data-ask", asked);
     if (q.alsoright != 0) {
-        also = " " + attribute("data-also", number(q.alsoright));
+        // Appended piece by piece: GCC 12 takes a literal before a string for an overlapping copy.
+        attributes.append(" ").append(attribute("data-also", number(q.alsoright)));
     }
-    std::string content = tag("p", attribute("data-ask", asked) + also, escape(q.asked));
+    std::string content = tag("p", attributes, escape(q.asked));
     for (const mistakenline& wrong : q.mistaken) {
         content += tag("p",
                        attribute("data-for", asked) + " " + attribute("data-answer", number(wrong.answer)) +
