@@ -1,11 +1,13 @@
 # Writes a header that holds the view page's stylesheet and step script as
 # string_views, and the script's hash for the page's Content-Security-Policy.
-# Run with -DSTYLESHEET=... -DSCRIPT=... -DOUTPUT=... -P embedpage.cmake.
+# Run with -DSTYLESHEETS=a.css|b.css -DSCRIPT=... -DOUTPUT=... -P embedpage.cmake; the
+# stylesheets are joined in the order given.
 include("${CMAKE_CURRENT_LIST_DIR}/base64sha256.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/compactasset.cmake")
 
 set(delimiter "pageasset")
-foreach(file IN ITEMS "${STYLESHEET}" "${SCRIPT}")
+string(REPLACE "|" ";" stylesheets "${STYLESHEETS}")
+foreach(file IN ITEMS ${stylesheets} "${SCRIPT}")
   file(READ "${file}" content)
   string(FIND "${content}" ")${delimiter}\"" clash)
   if(NOT clash EQUAL -1)
@@ -16,7 +18,11 @@ endforeach()
 # Every page carries the stylesheet and the script: they go in without
 # their comments and indentation, which are for the readers of the files,
 # and the script without the blanks and line ends it needs no more.
-file(READ "${STYLESHEET}" stylesheet)
+set(stylesheet "")
+foreach(file IN LISTS stylesheets)
+  file(READ "${file}" part)
+  string(APPEND stylesheet "${part}\n")
+endforeach()
 file(READ "${SCRIPT}" script)
 sorttrace_compact_style("${stylesheet}" stylesheet)
 sorttrace_compact_script("${script}" script)

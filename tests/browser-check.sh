@@ -7,7 +7,9 @@
 # axe-core, print and a page without scripts, nothing loaded from outside;
 # and (policy.test.mjs) no style but the page's own applies; and the page in
 # class: what stays in view and legible at every width, the marks named
-# where they stand, the projector layout.
+# where they stand, the projector layout; (print.test.mjs) the printed PDF
+# of the lesson and of the worksheet, read back by pdftotext; and
+# (recursion.test.mjs) the ranges waiting and the tree of splits.
 # Pages and screenshots are left in BUILD_DIR/browser/.
 # Usage: tests/browser-check.sh BUILD_DIR
 set -euo pipefail
@@ -29,4 +31,4 @@ if unshare -n true 2>/dev/null; then
   isolate=(unshare -n)
 fi
 
-SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs exercise.test.mjs policy.test.mjs layout.test.mjs
+SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs exercise.test.mjs policy.test.mjs layout.test.mjs print.test.mjs recursion.test.mjs

@@ -1,9 +1,11 @@
 // The view: the rows and marks of its page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +66,23 @@ std::string between(std::string_view html, std::string_view open, std::string_vi
     return std::string(html.substr(start + open.size(), end - start - open.size()));
 }
 
+// The text after open up to the first of closers, searching from offset, which moves to that closer: an
+// element whose end tag the page leaves unwritten ends where the next one, or its parent's end, begins.
+std::string until(std::string_view html, std::string_view open,
+                  std::initializer_list<std::string_view> closers, std::size_t& offset) {
+    const std::size_t start = html.find(open, offset);
+    if (start == std::string_view::npos) {
+        offset = html.size();
+        return {};
+    }
+    std::size_t end = html.size();
+    for (const std::string_view close : closers) {
+        end = std::min(end, html.find(close, start + open.size()));
+    }
+    offset = end;
+    return std::string(html.substr(start + open.size(), end - start - open.size()));
+}
+
 // One line per table row of the page: "pass 2: 200P 17 93L⇄ ... | past-end cell | trace | sentence",
 // each cell its value followed by its marks.
 std::string pagerows(std::string_view page) {
@@ -78,7 +97,7 @@ std::string pagerows(std::string_view page) {
         std::string kind = between(page, "<tr class=\"", "\"", rowoffset);
         kind = kind.substr(kind.rfind(' ') + 1);  // "step pass" is a pass
         std::size_t end = rowstart;
-        const std::string row = between(page, "<tr", "</tr>", end);
+        const std::string row = until(page, "<tr", {"<tr", "</tbody>"}, end);
         offset = end;
         std::size_t at = 0;
         if (kind == "heading") {
@@ -91,21 +110,22 @@ std::string pagerows(std::string_view page) {
         }
         std::string line = unescaped(between(row, "<th scope=\"row\">", "</th>", at)) + ":";
         for (int cell = 1; cell <= 16; ++cell) {
-            const std::string td = between(row, "<td class=\"cell", "</td>", at);
+            // The cells of positions 1 to 16 are the row's first 16.
+            const std::string td = until(row, "<td", {"<td", "</tr>"}, at);
             std::size_t in = 0;
             const std::string value =
                 td.substr(td.find('>') + 1, td.find('<', td.find('>')) - td.find('>') - 1);
             const std::string marks = between(td, "<span class=\"marks\">", "</span>", in);
             line += (cell == 16 ? " | " : " ") + unescaped(value) + unescaped(marks);
         }
-        line += " | " + unescaped(between(row, "<td class=\"trace\">", "</td>", at));
-        line += " | " + unescaped(between(row, "<span class=\"sentence\">", "</span>", at));
+        line += " | " + unescaped(until(row, "<td class=\"trace\">", {"<td"}, at));
+        line += " | " + unescaped(between(row, "<td class=\"say\"><p>", "</p>", at));
         rows += line + "\n";
         // A pass's comparisons, one line each.
         const std::size_t listend = row.find("</ol>", at);
         for (std::size_t item = row.find("<li ", at); item < listend; item = row.find("<li ", at)) {
             at = item;
-            rows += "  - " + unescaped(between(row, "\">", "</li>", at)) + "\n";
+            rows += "  - " + unescaped(until(row, "\">", {"<li", "</ol>"}, at)) + "\n";
         }
     }
     return rows;
@@ -268,10 +288,8 @@ TEST(Page, NumbersEveryStepInPageOrderWithThePromptBeforeItsPasses) {
     expected += " 43";
     EXPECT_EQ(stepnumbers(page), expected);
     EXPECT_NE(
-        page.find(
-            R"(<tr class="step predict" data-step="1" data-first="1" data-last="15" data-pivot="1" )"
-            R"(data-land="1" )"
-            R"(data-why="no element of the range is below 1, so it stays where it stood, at the range&#39;s first position 1" data-outline="1">)"),
+        page.find(R"(<tr class="step predict" data-step="1" data-first="1" data-last="15" data-pivot="1" )"
+                  R"(data-land="1" data-outline="1">)"),
         std::string::npos);
     EXPECT_NE(page.find(R"(<tr class="step pass pt0 pu1" data-step="2" data-outline="2 3 4 5">)"),
               std::string::npos);
@@ -302,8 +320,13 @@ TEST(Page, IsSelfContainedAndAllowsOnlyItsOwnStyleAndScript) {
     ASSERT_NE(script, std::string::npos);
     EXPECT_EQ(page.find("<script", script + 1), std::string::npos);
     EXPECT_EQ(page.substr(script + 8, stepscript.size() + 9), std::string(stepscript) + "</script>");
-    for (const char* external : {"http:", "https:", "src=", "href=", "url(", "@import", "<link", "<img"}) {
+    for (const char* external : {"http:", "https:", "src=", "url(", "@import", "<link", "<img"}) {
         EXPECT_EQ(page.find(external), std::string::npos) << external;
+    }
+    // Links go to steps of the page itself.
+    for (std::size_t link = page.find("href="); link != std::string::npos;
+         link = page.find("href=", link + 1)) {
+        EXPECT_EQ(page.substr(link, 12), "href=\"#step=") << page.substr(link, 40);
     }
     EXPECT_NE(page.find("<main>"), std::string::npos);
     EXPECT_LT(page.size(), 150'000U);

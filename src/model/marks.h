@@ -118,7 +118,7 @@ inline constexpr std::array<swatch, markcount> swatches{{
     {mark::outside,
      "outside",
      "\u2219",
-     "outside this split's range (hatched): not part of it",
+     "outside this split's range (striped): not part of it",
      "outside the range",
      {"#3d3d3d", "#e0e0e0"},
      {"#c8c8c8", "#2b2b2b"}},

@@ -167,7 +167,8 @@ place elementat(part line, int position) {
     return where;
 }
 
-// The calls tell which positions settle and which ranges wait. A split's
+// The calls tell which positions settle, which ranges wait and how the
+// splits nest (a call comes after the one that made it). A split's
 // result settles its pivot and each part of one position made by a call from
 // its own. The ranges waiting as a split begins are those of two or more
 // positions that calls begun before it (its own included) have still to make.
@@ -179,6 +180,11 @@ void settleandqueue(const std::vector<call>& calls, observedrun& run) {
         }
         const int self = static_cast<int>(index);
         splitstep& split = run.splits[static_cast<std::size_t>(calls[index].split)];
+        // A call of two or more positions is a split's, and so is the call that made it, if any.
+        if (calls[index].parent >= 0) {
+            split.parent = calls[static_cast<std::size_t>(calls[index].parent)].split;
+            split.depth = run.splits[static_cast<std::size_t>(split.parent)].depth + 1;
+        }
         split.settledbefore = settled;
         settled[static_cast<std::size_t>(split.splitIndex)] = true;
         for (std::size_t later = index + 1; later < calls.size(); ++later) {

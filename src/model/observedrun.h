@@ -44,6 +44,11 @@ struct splitstep {
     // split begins, as (first, last): this one on top (last), below it the
     // ranges the quick sort takes after it, the next one next to the top.
     std::vector<std::pair<int, int>> waiting;
+    // The split whose call made this one, as its index in observedrun::splits
+    // (-1 for the first), and how deep it nests: 1 for the first split, one
+    // more than the split that made it.
+    int parent = -1;
+    int depth = 1;
 };
 
 // The lines of a run, in the order they come.

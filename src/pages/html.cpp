@@ -39,6 +39,15 @@ std::string tag(std::string_view name, std::string_view attributes, std::string_
     return html;
 }
 
+std::string opentag(std::string_view name, std::string_view attributes, std::string_view content) {
+    std::string html;
+    html.append("<").append(name);
+    if (!attributes.empty()) {
+        html.append(" ").append(attributes);
+    }
+    return html.append(">").append(content);
+}
+
 std::string attribute(std::string_view name, std::string_view value) {
     std::string text(name);
     text.append("=\"").append(escape(value)).append("\"");

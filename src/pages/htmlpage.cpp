@@ -5,6 +5,7 @@
 #include "lessontable.h"
 #include "lessonwords.h"
 #include "pagetemplates.h"
+#include "recursionpanel.h"
 
 namespace sorttrace {
 
@@ -12,7 +13,11 @@ std::string lessoncontent(const lesson& taught, std::optional<int> departsat) {
     std::string content = tag("h1", "", escape(taught.title));
     content += tag("p", attribute("class", "intro"), escape(introduction));
     content += legend();
-    content += tag("div", attribute("class", "lesson"), outline() + lessontable(taught, departsat));
+    // Beside the table: the ranges waiting and the outline of the sort; below it, the tree of splits.
+    content += tag("div", attribute("class", "lesson"),
+                   tag("div", attribute("class", "aside"), waitingpanel(taught) + outline()) +
+                       lessontable(taught, departsat));
+    content += splittree(taught);
     content += controltemplates();
     return content;
 }

@@ -20,11 +20,13 @@ std::string number(int value) {
 
 // A cell of three marks or more is "many": where the cells are narrow, its
 // symbols stand one to a line. A value's cell is drawn with a bar of its
-// height.
+// height. The cells of positions are a row's cells but its trace, its say
+// cell and a prompt's one wide cell: they carry no class of their own, the
+// page's largest part written tight.
 std::string cell(std::optional<int> value, const markset& marks, bool past) {
-    std::string classes = past ? "cell pastend" : "cell";
+    std::string classes = past ? "pastend" : "";
     if (value) {
-        classes.append(" ").append(heightclasses(*value, ""));
+        classes.append(classes.empty() ? "" : " ").append(heightclasses(*value, ""));
     }
     std::string symbols;
     int count = 0;
@@ -44,7 +46,7 @@ std::string cell(std::optional<int> value, const markset& marks, bool past) {
     if (!symbols.empty()) {
         content += tag("span", attribute("class", "marks"), escape(symbols));
     }
-    std::string html = tag("td", attribute("class", classes), content);
+    std::string html = opentag("td", attribute("class", classes), content);
     std::erase(html, '\n');
     return html;
 }
@@ -65,19 +67,23 @@ std::string_view kindname(rowkind kind) {
     return "sorted";
 }
 
-// A pass one comparison at a time, for the step mode to walk: each item
-// names the outline's part that does it and the position it looks at.
+// A pass one comparison at a time, for the step mode to walk: the list
+// names the outline's part that does each item, in order (data-parts), and
+// each item the position it looks at (left in the left scan, part 2; right
+// in the right scan, part 4), as data-at where it compares that position's
+// element with the pivot, as data-on where it compares nothing.
 std::string substeplist(const passlesson& pass) {
     std::string items;
+    std::string parts;
     for (const substepline& step : pass.substeps) {
-        items += tag("li",
-                     attribute("data-part", number(step.outlinepart)) + " " +
-                         attribute("data-at", number(step.position)),
-                     escape(step.sentence));
+        parts.append(parts.empty() ? "" : " ").append(number(step.outlinepart));
+        items += opentag("li", attribute(step.compares ? "data-at" : "data-on", number(step.position)),
+                         escape(step.sentence));
     }
     std::erase(items, '\n');
-    return tag("details", attribute("class", "substeps"),
-               tag("summary", "", escape(substepssummary)) + tag("ol", "", items));
+    return tag(
+        "details", attribute("class", "substeps"),
+        tag("summary", "", escape(substepssummary)) + tag("ol", attribute("data-parts", parts), items));
 }
 
 // departs: the checked trace departs in this row's lines.
@@ -88,8 +94,9 @@ std::string steprow(const lessonstep& s, bool departs) {
         cells += cell(r.values[position].value(), r.marks[static_cast<std::size_t>(position)], false);
     }
     cells += cell(std::nullopt, r.marks[pastend], true);
-    cells += tag("td", attribute("class", "trace"), escape(s.numbers));
-    std::string say = tag("span", attribute("class", "sentence"), escape(s.sentence));
+    cells += opentag("td", attribute("class", "trace"), escape(s.numbers));
+    // The row's sentence, the say cell's one paragraph.
+    std::string say = tag("p", "", escape(s.sentence));
     if (s.pass) {
         say += substeplist(*s.pass) + exercisetemplate(*s.pass);
     }
@@ -102,7 +109,7 @@ std::string steprow(const lessonstep& s, bool departs) {
         marked += escape(departsnote);
         say += tag("strong", attribute("class", "departsnote"), marked);
     }
-    cells += tag("td", attribute("class", "say"), say);
+    cells += opentag("td", attribute("class", "say"), say);
     std::string classes = "step " + std::string(kindname(r.kind));
     if (r.split != nullptr) {
         classes.append(" ").append(heightclasses(r.split->pivot, "p"));  // the pivot's line across its range
@@ -119,7 +126,8 @@ std::string steprow(const lessonstep& s, bool departs) {
     if (!r.outline.empty()) {
         attributes.append(" ").append(attribute("data-outline", r.outline));
     }
-    return tag("tr", attributes, cells);
+    // The row's end tag, as its cells', left to the next row or the end of its body.
+    return opentag("tr", attributes, cells) + "\n";
 }
 
 std::string predictrow(const lessonstep& s) {
@@ -132,12 +140,9 @@ std::string predictrow(const lessonstep& s) {
         attribute("class", "step predict") + " " + attribute("data-step", number(r.step)) + " " +
         attribute("data-first", number(split.first)) + " " + attribute("data-last", number(split.last)) +
         " " + attribute("data-pivot", number(split.pivot)) + " " +
-        attribute("data-land", number(split.splitIndex)) + " " + attribute("data-why", predict.reason) + " " +
-        attribute("data-outline", r.outline);
-    // On paper the prompt is a blank to fill; its answer is in the answer key.
-    const std::string blank = tag("p", attribute("class", "blank"), escape(predict.blank));
+        attribute("data-land", number(split.splitIndex)) + " " + attribute("data-outline", r.outline);
     return tag("tr", attributes,
-               tag("td", attribute("colspan", number(columncount)), tag("details", "", details) + blank));
+               tag("td", attribute("colspan", number(columncount)), tag("details", "", details)));
 }
 
 std::string headingrow(const lessonstep& prompt) {

@@ -138,6 +138,15 @@ std::string predictbox() {
                    tag("p", "class=\"chosen\"", ""));
 }
 
+// The print choice, which the script puts under the table: each button
+// prints the page one way.
+std::string printchoice() {
+    const printwords& words = printchoicewords;
+    return tag("p", "class=\"printchoice\"",
+               escape(words.label) + " " + button(attribute("data-print", "lesson"), words.lesson) + " " +
+                   button(attribute("data-print", "worksheet"), words.worksheet));
+}
+
 std::string questiondata(const question& q) {
     std::string attributes = attribute("data-question", q.id) + " " + attribute("data-name", q.name) + " " +
                              attribute("data-tries", number(q.tries)) + " " +
@@ -172,7 +181,7 @@ std::string sentences(const std::array<pageword, count>& words) {
 }  // namespace
 
 std::string pagedata() {
-    std::string content = controls() + predictbox();
+    std::string content = controls() + predictbox() + printchoice();
     for (const question& q : questions()) {
         content += questiondata(q);
     }

@@ -29,7 +29,7 @@ std::string htmlpage(const observedrun& run, std::string_view before, std::optio
     // The script's data, then the script as it is: the policy allows it by the hash of exactly these bytes.
     const std::string body =
         tag("main", "",
-            std::string(before) + lessoncontent(taught, departsat) + runtext(run) + answerkey(taught)) +
+            std::string(before) + lessoncontent(taught, departsat) + answerkey(taught) + runtext(run)) +
         pagedata() + tag("script", "", stepscript);
     return "<!DOCTYPE html>\n" +
            tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "lessonwords.h"
 #include "marks.h"
 #include "pageassets.h"
 #include "sorting.h"
@@ -82,6 +83,36 @@ std::string markwords() {
     return rules.append(" / \"\"}\n");
 }
 
+// Text as a stylesheet's quoted string: its quote, backslash, line ends and
+// '<' (which could close the style element) escaped.
+std::string cssstring(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted.append("\\").push_back(c);
+        } else if (c == '\n') {
+            quoted.append("\\A ");
+        } else if (c == '<') {
+            quoted.append("\\3C ");
+        } else {
+            quoted.push_back(c);
+        }
+    }
+    return quoted + "\"";
+}
+
+// The worksheet's blanks, which print.css shows in place of the rows'
+// words when the page prints as a worksheet.
+std::string worksheetrules() {
+    const worksheetwords& w = worksheetblanks;
+    std::string rules = ":root{";
+    rules.append("--sheet-caption:").append(cssstring(w.caption));
+    rules.append(";--sheet-split:").append(cssstring(w.split));
+    rules.append(";--sheet-pass:").append(cssstring(w.pass));
+    rules.append(";--sheet-result:").append(cssstring(w.result));
+    return rules.append("}\n");
+}
+
 }  // namespace
 
 std::string heightclasses(int value, std::string_view prefix) {
@@ -93,7 +124,7 @@ std::string heightclasses(int value, std::string_view prefix) {
 
 std::string pagestyle() {
     return colours(&swatch::light) + "\n@media (prefers-color-scheme:dark){" + colours(&swatch::dark) +
-           "}\n" + markwords() + heightrules() + std::string(pagestylesheet);
+           "}\n" + markwords() + heightrules() + worksheetrules() + std::string(pagestylesheet);
 }
 
 }  // namespace sorttrace

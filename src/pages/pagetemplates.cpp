@@ -23,12 +23,14 @@ std::string asking(std::string_view asked, const question& q) {
         // Appended piece by piece: GCC 12 takes a literal before a string for an overlapping copy.
         attributes.append(" ").append(attribute("data-also", number(q.alsoright)));
     }
-    std::string content = tag("p", attributes, escape(q.asked));
+    // Paragraphs whose end tags the next one, or the template's end, implies.
+    std::string content = opentag("p", attributes, escape(q.asked));
     for (const mistakenline& wrong : q.mistaken) {
-        content += tag("p",
-                       attribute("data-for", asked) + " " + attribute("data-answer", number(wrong.answer)) +
-                           " " + attribute("data-kind", wrong.kind),
-                       escape(wrong.words));
+        content +=
+            opentag("p",
+                    attribute("data-for", asked) + " " + attribute("data-answer", number(wrong.answer)) +
+                        " " + attribute("data-kind", wrong.kind),
+                    escape(wrong.words));
     }
     return content;
 }

@@ -65,6 +65,7 @@ const sorttracepage = (() => {
       clearcheck();
     }
     run.innerHTML = text(Module._sorttrace_fragment);
+    byid('trace-heading').parentElement.hidden = false;
     // The run's text (#trace) comes folded in the view's own HTML; a new run's folds anew.
     byid('runtext').innerHTML = text(Module._sorttrace_runtext);
     document.title = text(Module._sorttrace_title);
@@ -88,8 +89,10 @@ const sorttracepage = (() => {
   // Opens the run the address names, at its step. An address that names no
   // run is about the run shown (when there is one yet), and a bad one, or
   // one too long to be read, leaves the run as it was, with the field's
-  // message, from its first step. The run shown again is not drawn anew:
-  // the step mode alone follows the step.
+  // message, from its first step; as the page opens, it leaves no run at
+  // all, not one the link never named, until values are given or chosen.
+  // The run shown again is not drawn anew: the step mode alone follows the
+  // step.
   function followaddress(fields) {
     const values = fields.get('a');
     let named; // the address names the run the module now holds
@@ -106,8 +109,10 @@ const sorttracepage = (() => {
     }
     if (named && current() === drawn) {
       nameaddress(true);
-    } else {
+    } else if (named || drawn !== null || (values === undefined && !fields.refused)) {
       drawrun(named);
+    } else {
+      byid('trace-heading').parentElement.hidden = true;
     }
   }
 
@@ -201,16 +206,9 @@ const sorttracepage = (() => {
     document.querySelector('main').hidden = false;
     sizelimit = Module._sorttrace_sizelimit();
     Module._sorttrace_start();
-    followaddress(address.read());
-    address.listen(followaddress);
-    byid('own').addEventListener('submit', (event) => {
-      event.preventDefault();
-      if (showvalues(byid('values').value)) {
-        drawrun();
-      }
-    });
     // The ready-made arrays, as the module names and makes them: each fills
-    // the values field and shows its run.
+    // the values field and shows its run. They stand before a linked step is
+    // scrolled to, so that they move nothing after it.
     const shapes = byid('shapes');
     text(Module._sorttrace_shapes).split('\n').forEach((label, index) => {
       const b = document.createElement('button');
@@ -224,6 +222,14 @@ const sorttracepage = (() => {
       if (b && Module._sorttrace_showshape(Number(b.dataset.shape))) {
         byid('values').value = current();
         say('values-message', '');
+        drawrun();
+      }
+    });
+    followaddress(address.read());
+    address.listen(followaddress);
+    byid('own').addEventListener('submit', (event) => {
+      event.preventDefault();
+      if (showvalues(byid('values').value)) {
         drawrun();
       }
     });

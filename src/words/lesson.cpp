@@ -21,7 +21,10 @@ std::vector<mistakenline> mistakenlines(const std::vector<mistakenanswer>& wrong
 passlesson passof(const lessonrow& r) {
     passlesson p;
     for (const substep& step : substeps(*r.pass)) {
-        p.substeps.push_back({step.outlinepart, step.position, substepsentence(*r.split, *r.pass, step)});
+        const bool compares = step.kind == substepkind::leftpasses || step.kind == substepkind::leftstops ||
+                              step.kind == substepkind::rightpasses || step.kind == substepkind::rightstops;
+        p.substeps.push_back(
+            {step.outlinepart, step.position, substepsentence(*r.split, *r.pass, step), compares});
     }
     p.key = exercisefor(*r.split, *r.pass, r.passnumber);
     p.left = {leftquestion(r), std::to_string(p.key.leftstop), leftanswer(r),
@@ -36,8 +39,7 @@ passlesson passof(const lessonrow& r) {
 }
 
 prediction predictionof(const splitstep& split) {
-    return {predictquestion(split), predictanswer(split), predictreason(split), predictkey(split),
-            predictblank(split)};
+    return {predictquestion(split), predictanswer(split), predictkey(split)};
 }
 
 }  // namespace

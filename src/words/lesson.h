@@ -15,12 +15,14 @@
 
 namespace sorttrace {
 
-// A pass's comparison, worded: the outline's part that does it and the
-// position it looks at.
+// A pass's sub-step, worded: the outline's part that does it, the position
+// it looks at, and whether it compares that position's element with the
+// pivot.
 struct substepline {
     int outlinepart = 0;
     int position = 0;
     std::string sentence;
+    bool compares = false;
 };
 
 // A wrong answer that one mistake gives, and what the learner did, worded
@@ -51,14 +53,12 @@ struct passlesson {
     question exchange;
 };
 
-// A split's prediction prompt: its question and answer, why the pivot lands
-// there, the answer key's line and the blank of the printed sheet.
+// A split's prediction prompt: its question, its answer (why the pivot lands
+// where it does) and the answer key's line.
 struct prediction {
     std::string question;
     std::string answer;
-    std::string reason;
     std::string key;
-    std::string blank;
 };
 
 struct lessonstep {

@@ -98,6 +98,14 @@ std::string resultsentence(const splitstep& split) {
     if (split.splitIndex + 1 == split.last) {
         alone(split.last);
     }
+    // Where the pivot lands at an end of three positions or more, the split
+    // has done the least it can: the reason sorted input nests so deep.
+    if (split.last - split.first >= 2 &&
+        (split.splitIndex == split.first || split.splitIndex == split.last)) {
+        say += "; the pivot " + number(split.pivot) + " lands at the " +
+               (split.splitIndex == split.first ? "start" : "end") + " of " + number(split.first) + ".." +
+               number(split.last) + ": one part is empty, the other holds all the rest";
+    }
     return say;
 }
 
@@ -293,33 +301,17 @@ std::string predictkey(const splitstep& split) {
     return "the pivot " + number(split.pivot) + " lands at " + number(split.splitIndex);
 }
 
-std::string predictblank(const splitstep& split) {
-    return "Predict: where will the pivot " + number(split.pivot) + " land? Position: ______";
-}
-
 std::string predictanswer(const splitstep& split) {
-    const std::string pivot = number(split.pivot);
-    const int below = split.splitIndex - split.first;
-    return "At position " + number(split.splitIndex) + ": " +
-           (below == 0
-                ? "no element of the range is below " + pivot + ", so all the others stand to its right."
-                : number(below) + (below == 1 ? " element" : " elements") + " of the range " +
-                      (below == 1 ? "is below " + pivot + " and stands"
-                                  : "are below " + pivot + " and stand") +
-                      " to its left, the others to its right.");
-}
-
-std::string predictreason(const splitstep& split) {
     const std::string pivot = number(split.pivot);
     const std::string first = number(split.first);
     const int below = split.splitIndex - split.first;
     if (below == 0) {
-        return "no element of the range is below " + pivot +
-               ", so it stays where it stood, at the range's first position " + first;
+        return "No element of the range is below " + pivot +
+               ", so it stays where it stood, at the range's first position " + first + ".";
     }
     return (below == 1 ? "1 element of the range is" : number(below) + " elements of the range are") +
            " below " + pivot + ", so it lands " + number(below) + (below == 1 ? " place" : " places") +
-           " after the range's first position " + first + ", at " + number(split.splitIndex);
+           " after the range's first position " + first + ", at " + number(split.splitIndex) + ".";
 }
 
 const std::string_view introduction =
@@ -331,7 +323,8 @@ const std::string_view introduction =
     "pass "
     "begins. The trace column repeats the pass's five numbers: left, the element at left, right, the element "
     "at right, and a(a'first), the pivot: the element at the first position of the split's range. Below "
-    "each number a bar shows its height, and a line across a split's range stands at its pivot's height.";
+    "each number a bar shows its height, and a line across a split's range stands at its pivot's height: a "
+    "bar below the pivot is hatched, the others solid.";
 
 const std::string_view pastendmeaning = "past position 15: a left scan that runs past the array stands here";
 
@@ -355,6 +348,29 @@ const std::string_view answerkeyintro =
 const std::string_view substepssummary = "one comparison at a time";
 
 const std::string_view runtextsummary = "The run's whole text";
+
+const std::string_view splittreesummary = "every split, nested in the one that made it";
+
+std::string splitnode(const splitstep& split) {
+    return number(split.first) + ".." + number(split.last) + ": " + number(split.pivot) + " lands at " +
+           number(split.splitIndex);
+}
+
+const std::string_view waitingline = "Ranges waiting, the one split now on top";
+
+std::string depthline(int depth, int deepest) {
+    return "depth " + number(depth) + ", the deepest so far " + number(deepest);
+}
+
+const worksheetwords worksheetblanks{
+    .caption =
+        "The quick sort's run to fill in. For each split: its range and pivot. For each pass: where the "
+        "scans stop, whether they exchange, its trace, and in the cells the array after the pass. For each "
+        "result: where the pivot lands, its trace, and the array then.",
+    .split = "split of ______ .. ______, pivot ______",
+    .pass = "left stops at ______; right stops at ______ or does not run; exchanged: yes / no",
+    .result = "the pivot lands at ______",
+};
 
 const std::array<std::string_view, 9> outlineparts{
     "Split a range: its first element is the pivot; left starts just after it, right at the range's end.",

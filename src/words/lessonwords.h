@@ -39,11 +39,8 @@ std::string rowsentence(const lessonrow& row);
 // where it does (the step mode's word on a wrong prediction).
 std::string predictquestion(const splitstep& split);
 std::string predictanswer(const splitstep& split);
-std::string predictreason(const splitstep& split);
 // The answer in the answer key: "the pivot 88 lands at 7".
 std::string predictkey(const splitstep& split);
-// The prompt on paper, a blank to fill.
-std::string predictblank(const splitstep& split);
 
 // A sub-step of a pass in a sentence: "a(3) = 93 is below the pivot 200:
 // left moves on to 4".
@@ -75,6 +72,24 @@ extern const std::string_view answerkeyintro;
 extern const std::string_view substepssummary;
 // The fold over the run's whole text.
 extern const std::string_view runtextsummary;
+// The recursion: the heading over the ranges waiting as a split begins
+// beside the table, and the depth then ("depth 4, the deepest so far 5");
+// the fold over the tree of splits below it, and a node of the tree
+// ("3..15: 17 lands at 3").
+extern const std::string_view splittreesummary;
+std::string splitnode(const splitstep& split);
+extern const std::string_view waitingline;
+std::string depthline(int depth, int deepest);
+
+// The worksheet's blanks, printed in place of what the run's rows answer:
+// its caption, and the blanks of a split's heading, a pass and a result.
+struct worksheetwords {
+    std::string_view caption;
+    std::string_view split;
+    std::string_view pass;
+    std::string_view result;
+};
+extern const worksheetwords worksheetblanks;
 
 }  // namespace sorttrace
 

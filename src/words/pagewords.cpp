@@ -33,6 +33,12 @@ const std::string_view leftrule =
 const std::string_view rightrule =
     "the right scan passes every element not below the pivot and stops at the first one below it, or once it "
     "is past left; where left is already past right, it does not run";
+const printwords printchoicewords{
+    .label = "Print:",
+    .lesson = "the lesson",
+    .worksheet = "a worksheet to fill in, its answers last",
+};
+
 const std::string_view norunlabel = "it does not run";
 const std::string_view yeslabel = "yes";
 const std::string_view nolabel = "no";
@@ -46,13 +52,15 @@ const std::string_view nolabel = "no";
 // breaks; a mistake kind's name and the links to its steps. A pattern that
 // takes another's words ({question}, {wrong}, {said}, {earlier}) is filled
 // with that pattern's text.
-const std::array<pageword, 45> stepsentences{{
+const std::array<pageword, 47> stepsentences{{
     // The step shown, told, and every step shown.
     {"where", "step {step} of {last}"},
     {"sheet", "every step shown"},
     {"everyshown", "Every step is shown."},
     {"told", "{header}: {sentence}"},
-    {"walked", "{header}, {at} of {count}: {comparison}"},
+    {"walked", "{header}, comparison {at} of {count}: {comparison}"},
+    {"walkedother", "{header}: {comparison}"},
+    {"wherewalked", "step {step} of {last}, comparison {at} of {count}"},
     // Play.
     {"playing", "Playing."},
     {"playwaits", "Play waits for your answer."},
@@ -66,7 +74,7 @@ const std::array<pageword, 45> stepsentences{{
     {"prediction", "Your prediction: position {position}."},
     {"noprediction", "No prediction made."},
     {"predictedright", " Your prediction, {position}, was right."},
-    {"predictedwrong", " Your prediction, {position}, was not right: {why}."},
+    {"predictedwrong", " Your prediction, {position}, was not right. {why}"},
     {"tally", "pivot landings predicted: {right} of {placed} right"},
     // The exercise: a typed answer out of range, the word on an answer, a
     // done question's line, the score.

@@ -62,9 +62,18 @@ extern const std::string_view norunlabel;
 extern const std::string_view yeslabel;
 extern const std::string_view nolabel;
 
+// The print choice under the table: the lesson, the run shown whole, or
+// the worksheet, its blanks to fill and the answer key after them.
+struct printwords {
+    std::string_view label;
+    std::string_view lesson;
+    std::string_view worksheet;
+};
+extern const printwords printchoicewords;
+
 // What the step mode says, told and shown: the step and its row, Play, the
 // predictions, the exercise's answers and its summary.
-extern const std::array<pageword, 45> stepsentences;
+extern const std::array<pageword, 47> stepsentences;
 
 // What the web page's glue says of the address, a check and the check box.
 extern const std::array<pageword, 7> websentences;

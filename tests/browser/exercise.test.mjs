@@ -7,23 +7,14 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { axeViolations, buildDir, fileUrl, goldenRuns, launch, makePage, open, outDir } from './lib.mjs';
+import { describe, test } from 'node:test';
+import { axeViolations, buildDir, fileUrl, goldenRuns, goldenpages, makePage, open, outDir } from './lib.mjs';
 
 const laptop = { width: 1280, height: 800 };
 const phone = { width: 390, height: 844 };
 
-let browser;
-const pages = {};
-before(async () => {
-  browser = await launch();
-  for (const { name, trace } of goldenRuns()) {
-    pages[name] = fileUrl(makePage(name, trace));
-  }
-});
-after(async () => {
-  await browser?.close();
-});
+const golden = goldenpages();
+const { pages } = golden;
 
 // The page of the run of 15 values, its trace written by sorttrace-replay.
 function pageof(name, values) {
@@ -106,7 +97,7 @@ describe('the exercise', () => {
   test('every golden run answered right from its own trace, by keyboard alone: a full score', async () => {
     for (const { name, trace } of goldenRuns()) {
       const splits = answersof(readFileSync(trace, 'utf8'));
-      const s = await open(browser, pages[name] + '#mode=exercise', laptop);
+      const s = await open(golden.browser, pages[name] + '#mode=exercise', laptop);
       const { page } = s;
       await page.keyboard.press('ArrowRight');
       let questions = 0;
@@ -165,7 +156,7 @@ describe('the exercise', () => {
     ];
     const urls = Object.fromEntries(Object.entries(runs).map(([name, values]) => [name, pageof('exercise-' + name, values)]));
     for (const [run, before, wrong, kind, words] of rows) {
-      const s = await open(browser, urls[run] + '#mode=exercise&step=2', laptop);
+      const s = await open(golden.browser, urls[run] + '#mode=exercise&step=2', laptop);
       const { page } = s;
       for (const given of before) {
         await answer(page, given);
@@ -200,7 +191,7 @@ describe('the exercise', () => {
   });
 
   test('where the scans have crossed, right\'s own place is right; Next at a question says so first, then skips it, counted', async () => {
-    const s = await open(browser, pageof('exercise-crossed', [50, 10, 20, 30, 40, 45, 5, 15, 25, 35, 1, 2, 3, 4, 6]) +
+    const s = await open(golden.browser, pageof('exercise-crossed', [50, 10, 20, 30, 40, 45, 5, 15, 25, 35, 1, 2, 3, 4, 6]) +
       '#mode=exercise&step=2', laptop);
     const { page } = s;
     await answer(page, '16');
@@ -225,7 +216,7 @@ describe('the exercise', () => {
   });
 
   test('a wrong yes or no is shown at once with the rule, and counted by kind', async () => {
-    const s = await open(browser, pages.duplicates + '#mode=exercise&step=2', laptop);
+    const s = await open(golden.browser, pages.duplicates + '#mode=exercise&step=2', laptop);
     const { page } = s;
     await answer(page, '3');
     await answer(page, '15');
@@ -243,7 +234,7 @@ describe('the exercise', () => {
   });
 
   test('a link into an exercise skips the questions before it; Back, Start and answered passes keep their answers', async () => {
-    const s = await open(browser, pages.duplicates + '#step=4&mode=exercise', laptop);
+    const s = await open(golden.browser, pages.duplicates + '#step=4&mode=exercise', laptop);
     const { page } = s;
     let now = await state(page);
     assert.equal(now.step, 4);
@@ -280,7 +271,7 @@ describe('the exercise', () => {
   });
 
   test('a prediction typed as digits and Enter, the focus anywhere but a field', async () => {
-    const s = await open(browser, pages.duplicates + '#step=1', laptop);
+    const s = await open(golden.browser, pages.duplicates + '#step=1', laptop);
     const { page } = s;
     await page.locator('.stepcontrols [data-move="next"]').focus();
     await page.keyboard.type('7');
@@ -293,29 +284,47 @@ describe('the exercise', () => {
 });
 
 describe('a pass one comparison at a time', () => {
-  test('Next and Back walk the comparisons across passes, each told and its outline part lit', async () => {
+  test('Next and Back walk the comparisons across passes, each told and counted, its outline part lit, the pivot, left and right marked', async () => {
     // The golden rows list each pass's comparisons, said by the tests' own model.
     const rows = readFileSync(path.join(path.dirname(goldenRuns()[0].trace), 'view', 'duplicates.rows'), 'utf8')
       .split('\n');
     const passes = [];
     for (const line of rows) {
       if (line.startsWith('pass ')) {
-        passes.push({ name: line.slice(0, line.indexOf(':')), steps: [] });
+        // Where the pass's marks put the pivot and right's start: "88P", "30R⇤⇄".
+        const cells = line.slice(line.indexOf(':') + 2).split(' | ')[0].split(' ');
+        const at = (symbol) => cells.findIndex((cell) => cell.includes(symbol)) + 1;
+        passes.push({ name: line.slice(0, line.indexOf(':')), steps: [], pivot: at('P'), right: at('R') });
       } else if (line.startsWith('  - ')) {
         passes.at(-1).steps.push(line.slice(4));
       }
     }
-    const s = await open(browser, pages.duplicates + '#step=1', laptop);
+    // Where left and right stand after each of a pass's sub-steps, read from their words.
+    const scanned = (words, scan) => {
+      const compared = words.match(/^a\((\d+)\) = \d+ is (?:not )?below the pivot \d+: (left moves on|the left scan stops|right moves down|the right scan stops)/);
+      if (compared) {
+        return compared[2].includes(scan) ? Number(compared[1]) : null;
+      }
+      const crossed = words.match(/^(left|right), at (\d+), is past (?:left|right), at \d+: the \w+ scan stops there/);
+      return crossed && crossed[1] === scan ? Number(crossed[2]) : null;
+    };
+    const s = await open(golden.browser, pages.duplicates + '#step=1', laptop);
     const { page } = s;
     await page.getByRole('button', { name: 'comparisons' }).click();
     assert.equal(await page.getByRole('button', { name: 'comparisons' }).getAttribute('aria-pressed'), 'true');
     const seen = () => page.evaluate(() => ({
       spoken: document.querySelector('.stepcontrols [aria-live=polite]').textContent,
       outline: [...document.querySelectorAll('ol.outline li.now')].map((li) => li.dataset.part),
-      now: document.querySelector('tr.current details.substeps li.now')?.dataset.part,
-      comparing: [...document.querySelectorAll('tr.current td.cell')].findIndex((c) => c.classList.contains('comparing')) + 1,
-      at: Number(document.querySelector('tr.current details.substeps li.now')?.dataset.at),
-      marks: [...document.querySelectorAll('tr.current .marks')].some((m) => m.checkVisibility({ visibilityProperty: true }) && m.textContent !== '' && !m.closest('.comparing')),
+      now: (() => {
+        const li = document.querySelector('tr.current details.substeps li.now');
+        return li?.parentElement.dataset.parts.split(' ')[[...li.parentElement.children].indexOf(li)];
+      })(),
+      comparing: [...document.querySelectorAll('tr.current td:not(.trace, .say, [colspan])')].findIndex((c) => c.classList.contains('comparing')) + 1,
+      at: Number(document.querySelector('tr.current details.substeps li.now')?.dataset.at ?? 0),
+      marks: [...document.querySelectorAll('tr.current .marks:not(.walk)')].some((m) => m.checkVisibility({ visibilityProperty: true }) && m.textContent !== '' && !m.closest('.comparing')),
+      walk: [...document.querySelectorAll('tr.current td:not(.trace, .say, [colspan])')].map((cell, at) => [at + 1, cell.querySelector('.marks.walk')])
+        .filter(([, m]) => m && m.checkVisibility({ visibilityProperty: true })).map(([at, m]) => `${at}:${m.textContent}`),
+      where: document.querySelector('.stepcontrols .where').textContent,
       step: Number(document.querySelector('tr.current').dataset.step),
     }));
     await page.keyboard.press('Escape');
@@ -323,18 +332,40 @@ describe('a pass one comparison at a time', () => {
     await page.keyboard.press('ArrowRight');
     const walked = [];
     for (const pass of passes.slice(0, 2)) {
-      pass.steps.forEach((words, at) => walked.push({ pass: pass.name, words, at, last: at === pass.steps.length - 1 }));
+      const count = pass.steps.filter((words) => /^a\(\d+\) = /.test(words)).length;
+      let [left, right, n] = [0, pass.right, 0];
+      pass.steps.forEach((words, at) => {
+        left = scanned(words, 'left') ?? left;
+        right = scanned(words, 'right') ?? right;
+        const compares = /^a\(\d+\) = /.test(words);
+        n += compares ? 1 : 0;
+        // The marks kept, as "position:symbols": pivot, then left, then right.
+        const kept = new Map();
+        for (const [place, symbol] of [[pass.pivot, 'P'], [left, 'L'], [right, 'R']]) {
+          kept.set(place, (kept.get(place) || '') + symbol);
+        }
+        walked.push({
+          pass: pass.name, words, at, last: at === pass.steps.length - 1,
+          spoken: compares ? `${pass.name}, comparison ${n} of ${count}: ${words}` : `${pass.name}: ${words}`,
+          where: compares ? `, comparison ${n} of ${count}` : '',
+          kept: [...kept].filter(([place]) => place > 0).sort((a, b) => a[0] - b[0]).map(([place, s]) => `${place}:${s}`),
+        });
+      });
     }
     for (const [index, expected] of walked.entries()) {
       const now = await seen();
-      assert.equal(now.spoken, `${expected.pass}, ${expected.at + 1} of ${walked.filter((w) => w.pass === expected.pass).length}: ${expected.words}`);
+      assert.equal(now.spoken, expected.spoken);
+      assert.equal(now.at > 0, expected.where !== '', 'a comparison, and it alone, names the cell it compares');
+      assert.match(now.where, new RegExp(`^step ${now.step} of \\d+${expected.where}$`));
       assert.deepEqual(now.outline, [now.now], 'one outline line lit, the one that does it');
       if (!expected.last) {
         assert.equal(now.comparing, now.at, 'the compared cell is marked');
         assert.equal(now.marks, false, 'the pass\'s marks wait for its end');
+        assert.deepEqual(now.walk, expected.kept, `the pivot, left and right keep their marks: ${expected.words}`);
       } else {
         assert.equal(now.comparing, 0);
         assert.equal(now.marks, true, 'the whole pass shows at its end');
+        assert.deepEqual(now.walk, [], 'at its end the pass\'s own marks alone');
       }
       if (index < walked.length - 1) {
         await page.keyboard.press('ArrowRight');
@@ -363,7 +394,7 @@ describe('play', () => {
 
   test('Play steps on at the pace in the address, passes a prediction as Next does, and stops at the end and at a key', async () => {
     for (const reducedMotion of ['no-preference', 'reduce']) {
-      const s = await open(browser, pages.pivotlargest + '#step=2&pace=0.5', laptop);
+      const s = await open(golden.browser, pages.pivotlargest + '#step=2&pace=0.5', laptop);
       const { page } = s;
       await page.emulateMedia({ reducedMotion });
       await page.clock.install();
@@ -406,7 +437,7 @@ describe('play', () => {
   });
 
   test('in exercise mode Play stops at the questions of a pass, and a click stops it', async () => {
-    const s = await open(browser, pages.pivotlargest + '#step=0&mode=exercise&pace=1', laptop);
+    const s = await open(golden.browser, pages.pivotlargest + '#step=0&mode=exercise&pace=1', laptop);
     const { page } = s;
     await page.clock.install();
     await page.keyboard.press('a');
@@ -439,7 +470,7 @@ describe('accessibility', () => {
   test('axe-core finds nothing with a question open or a pass walked, in both schemes and sizes', async () => {
     for (const colorScheme of ['light', 'dark']) {
       for (const size of [laptop, phone]) {
-        const s = await open(browser, pages.pivotlargest + '#mode=exercise&step=2', { ...size, colorScheme });
+        const s = await open(golden.browser, pages.pivotlargest + '#mode=exercise&step=2', { ...size, colorScheme });
         const { page } = s;
         assert.deepEqual(await axeViolations(page), [], `${colorScheme} ${size.width}: a question open`);
         await answer(page, '4');

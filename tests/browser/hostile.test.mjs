@@ -228,20 +228,16 @@ test('a second and a tenth large check add nothing to the module\'s memory', asy
 const junk = (count) => '%FF'.repeat(count);
 const refusal = 'the address holds more than 65536 characters after its #, more than the page reads';
 
-test('an address over 64 KiB is refused as bad values are, and the page steps on', async () => {
+test('an address over 64 KiB is refused as bad values are, and a good one then opens as ever', async () => {
   for (const address of [`#a=${values}&step=3&x=${junk(100000)}`, `#a=${values}&step=3&x=${'a'.repeat(65536)}`]) {
     const { context, page, problems } = await open(`${webpage}${address}`);
-    const drawn = await page.evaluate(() => Module.UTF8ToString(Module._sorttrace_values()));
     const at = await page.evaluate(() => ({
-      step: document.querySelector('tr.step.current')?.dataset.step,
-      hash: location.hash,
+      tables: document.querySelectorAll('#run table').length,
       message: document.querySelector('#values-message').textContent,
     }));
-    // As for bad values: the run as it was (the random one the page opens on), from its first step, and the message.
-    assert.notEqual(drawn, values);
-    assert.deepEqual(at, { step: '0', hash: `#a=${drawn}&step=0`, message: refusal }, address.slice(0, 40));
+    // As for bad values as the page opens: the message, and no run that the address did not name.
+    assert.deepEqual(at, { tables: 0, message: refusal }, address.slice(0, 40));
     await page.keyboard.press('ArrowRight');
-    assert.equal(await page.evaluate(() => location.hash), `#a=${drawn}&step=1`);
     // A good address then opens as ever, and the message goes.
     await page.evaluate((values) => {
       location.hash = `a=${values}&step=2`;

@@ -102,7 +102,7 @@ function spills(page) {
       text.top >= room.top - 0.5 && text.bottom <= room.bottom + 0.5;
     const name = (row) => row.dataset.step === undefined ? 'positions' : `step ${row.dataset.step}`;
     for (const row of [...document.querySelectorAll('table.run tr')].filter((r) => r.checkVisibility())) {
-      const cells = [...row.querySelectorAll(':scope > td.cell, :scope > th[scope=col]')]
+      const cells = [...row.querySelectorAll(':scope > td:not(.trace, .say, [colspan]), :scope > th[scope=col]')]
         .filter((c) => c.checkVisibility() && (c.matches('td') || /^\d+$/.test(c.textContent)));
       let before = null;
       for (const [at, cell] of cells.entries()) {
@@ -156,7 +156,7 @@ function spills(page) {
 async function cellnames(s) {
   const cdp = await s.context.newCDPSession(s.page);
   const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
-  const { nodeIds } = await cdp.send('DOM.querySelectorAll', { nodeId: root.nodeId, selector: 'tr.current td.cell' });
+  const { nodeIds } = await cdp.send('DOM.querySelectorAll', { nodeId: root.nodeId, selector: 'tr.current td:not(.trace, .say, [colspan])' });
   const names = [];
   for (const nodeId of nodeIds) {
     const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
@@ -183,7 +183,146 @@ const rowsshown = (page) => page.evaluate(() =>
     .map((row) => `${[...row.classList].filter((name) => ['step', 'heading', 'initial', 'predict', 'pass', 'result', 'sorted'].includes(name)).join(' ')} ${row.dataset.step}`));
 
 const valuesize = (page) => page.evaluate(() =>
-  parseFloat(getComputedStyle(document.querySelector('tr.step.current td.cell')).fontSize));
+  parseFloat(getComputedStyle(document.querySelector('tr.step.current td:not(.trace, .say, [colspan])')).fontSize));
+
+// A 1280x720 and a 1920x1080 screen zoomed to 200%, and a phone with its
+// on-screen keyboard open, in CSS pixels and the device's pixels to one.
+const zoomed = [
+  { name: '1280x720 at 200%', width: 640, height: 360, scale: 2 },
+  { name: '1920x1080 at 200%', width: 960, height: 540, scale: 2 },
+  { name: 'a phone with its keyboard open', width: 390, height: 500, scale: 3 },
+];
+
+// A page at hash, in a window of size, drawn at its scale: open's own
+// context, given the device's pixels to one.
+async function atscale(name, hash, size) {
+  const scaled = { newContext: (options) => browser.newContext({ ...options, deviceScaleFactor: size.scale }) };
+  const s = await open(scaled, addresses[name] + hash, size);
+  assert.equal(await s.page.evaluate(() => devicePixelRatio), size.scale);
+  await s.page.waitForSelector('table.run tr.step.current');
+  return s;
+}
+
+// What of the current step is not wholly between the foot of the sticky
+// positions and the top of the controls: its cells (a prediction's row
+// whole, having none), and the exercise's open question.
+function uncovered(page) {
+  return page.evaluate(() => {
+    const head = document.querySelector('table.run thead').getBoundingClientRect().bottom;
+    const bar = document.querySelector('.stepcontrols').getBoundingClientRect().top;
+    const row = document.querySelector('table.run tr.step.current');
+    const cells = [...row.querySelectorAll(':scope > td:not(.trace, .say, [colspan])')];
+    const parts = [[cells.length > 0 ? 'cells' : 'row', cells.length > 0 ? cells : [row]]];
+    const question = row.querySelector('.quiz form.ask');
+    if (question) {
+      parts.push(['question', [question]]);
+    }
+    const faults = [];
+    for (const [what, nodes] of parts) {
+      const boxes = nodes.map((node) => node.getBoundingClientRect());
+      const top = Math.min(...boxes.map((b) => b.top));
+      const bottom = Math.max(...boxes.map((b) => b.bottom));
+      if (top < head - 1 || bottom > bar + 1) {
+        faults.push(`step ${row.dataset.step}: its ${what} from ${Math.round(top)} to ${Math.round(bottom)}, not between ${Math.round(head)} and ${Math.round(bar)}`);
+      }
+    }
+    return faults;
+  });
+}
+
+// The controls' items as they stand: how many lines they take (items whose
+// heights overlap share a line), those that reach past the bar's top or
+// foot, and the bar's height.
+function controlsline(page) {
+  return page.evaluate(() => {
+    const bar = document.querySelector('.stepcontrols');
+    const outer = bar.getBoundingClientRect();
+    const items = [...bar.querySelectorAll('.stepbuttons > *, .stepcontrols > :not(.stepbuttons)')]
+      .filter((node) => node.checkVisibility() && getComputedStyle(node).position !== 'absolute')
+      .map((node) => ({ name: node.className || node.textContent, box: node.getBoundingClientRect() }));
+    const lines = [];
+    for (const { box } of items.sort((a, b) => a.box.top - b.box.top)) {
+      const line = lines.find((l) => box.top < l.bottom && box.bottom > l.top);
+      if (line) {
+        line.top = Math.min(line.top, box.top);
+        line.bottom = Math.max(line.bottom, box.bottom);
+      } else {
+        lines.push({ top: box.top, bottom: box.bottom });
+      }
+    }
+    return {
+      lines: lines.length,
+      off: items.filter(({ box }) => box.top < outer.top || box.bottom > outer.bottom).map(({ name }) => name),
+      height: outer.height,
+    };
+  });
+}
+
+// WCAG's relative luminance and contrast, and a colour with alpha laid over
+// an opaque one, as the browser blends them; colours as [r, g, b, alpha].
+function luminance([r, g, b]) {
+  const linear = (c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4);
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+function contrast(a, b) {
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+function over(top, ground) {
+  return [0, 1, 2].map((i) => top[i] * top[3] + ground[i] * (1 - top[3]));
+}
+
+// A stop as Chromium computes it (12px, 35.2%, calc(35.2% - 2px),
+// min(35.2% + 1px, 100%)) in px, its percentages of height.
+function resolve(stop, height) {
+  const js = stop.replace(/(-?[\d.]+)%/g, `($1*${height}/100)`).replace(/(-?[\d.]+)px/g, '($1)')
+    .replace(/\bcalc\(/g, '(').replace(/\b(min|max)\(/g, 'Math.$1(');
+  return Function(`return ${js};`)();
+}
+
+// How often the colour changes along each line of pixels { x0, x1, y } of
+// the page as drawn: a change counted where a pixel's luminance crosses the
+// middle of the line's range, only when that range is more than a hint.
+async function scanlines(page, lines) {
+  if (lines.length === 0) {
+    return [];
+  }
+  const png = await page.screenshot();
+  const decoder = await browser.newPage();
+  try {
+    return await decoder.evaluate(async ({ data, lines }) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + data;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return lines.map(({ value, x0, x1, y }) => {
+        const pixels = context.getImageData(x0, y, x1 - x0, 1).data;
+        const lum = [];
+        for (let at = 0; at < pixels.length; at += 4) {
+          lum.push(0.2126 * pixels[at] + 0.7152 * pixels[at + 1] + 0.0722 * pixels[at + 2]);
+        }
+        const low = Math.min(...lum);
+        const high = Math.max(...lum);
+        let changes = 0;
+        if (high - low > 40) {
+          const middle = (low + high) / 2;
+          for (let at = 1; at < lum.length; ++at) {
+            changes += (lum[at] > middle) !== (lum[at - 1] > middle) ? 1 : 0;
+          }
+        }
+        return { value, changes };
+      });
+    }, { data: png.toString('base64'), lines });
+  } finally {
+    await decoder.context().close();
+  }
+}
 
 describe(`the ${edition} page in class`, () => {
   test('a deep step: the positions and the outline in view, the linked step\'s row whole between them and the controls', async () => {
@@ -250,11 +389,11 @@ describe(`the ${edition} page in class`, () => {
       '30 R⇤⇄ (right stands here) (the right scan stops here) (exchanged)', '',
     ]);
     const tip = (position) => s.page.evaluate((position) =>
-      getComputedStyle(document.querySelector(`tr.current td.cell:nth-child(${position + 1})`), '::before').content, position);
-    await s.page.hover('tr.current td.cell:nth-child(16)');
+      getComputedStyle(document.querySelector(`tr.current td:not(.trace, .say, [colspan]):nth-child(${position + 1})`), '::before').content, position);
+    await s.page.hover('tr.current td:not(.trace, .say, [colspan]):nth-child(16)');
     assert.equal(await tip(15), '"R right stands here\\a ⇤ the right scan stops here\\a ⇄ exchanged\\a " / ""',
       'a pointer on a marked cell: each symbol with its words');
-    await s.page.hover('tr.current td.cell:nth-child(5)');
+    await s.page.hover('tr.current td:not(.trace, .say, [colspan]):nth-child(5)');
     assert.equal(await tip(4), 'none', 'nothing for a cell without marks');
 
     const key = s.page.locator('.stepcontrols details.markkey');
@@ -357,7 +496,7 @@ describe(`the ${edition} page in class`, () => {
           await s.page.locator('.stepcontrols [data-move="all"]').click(); // every row shown, as print shows them
         }
         const rows = await s.page.evaluate(() => [...document.querySelectorAll('table.run tr.step:not(.predict)')].map((row) => {
-          const cells = [...row.querySelectorAll(':scope > td.cell:not(.pastend)')];
+          const cells = [...row.querySelectorAll(':scope > td:not(.trace, .say, [colspan]):not(.pastend)')];
           const stops = (cell) => {
             const image = getComputedStyle(cell, '::after').backgroundImage;
             const percents = [...image.matchAll(/(-?[\d.]+)%/g)].map((m) => Number(m[1]));
@@ -394,6 +533,301 @@ describe(`the ${edition} page in class`, () => {
         }
         await s.close();
       }
+    }
+  });
+
+  // At 200% zoom (a 1280x720 screen's window at 640x360 CSS pixels, a
+  // 1920x1080 one's at 960x540) and on a phone whose on-screen keyboard
+  // leaves 390x500: the step keys forward and back, then the exercise's
+  // questions as the keys open them, its warning on a skip too.
+  test('at 200% zoom and on a phone with its keyboard open, the current row and the open question between the positions and the controls', async () => {
+    for (const size of zoomed) {
+      const s = await atscale(deepest, 'step=0', size);
+      const { page } = s;
+      const found = [];
+      for (const key of [...Array(45).fill('ArrowRight'), ...Array(12).fill('ArrowLeft'), 'PageUp', 'k', 'Home', 'End']) {
+        await page.keyboard.press(key);
+        found.push(...(await uncovered(page)).map((fault) => `${key}, ${fault}`));
+      }
+      assert.deepEqual(found.slice(0, 6), [], `${size.name}: ${found.length} faults`);
+      await page.keyboard.press('Home');
+      for (let step = 0; step < 6; ++step) {
+        await page.keyboard.press('ArrowRight');
+      }
+      await shot(s, `zoom-steps-${size.width}x${size.height}`);
+      assertClean(s);
+      await s.close();
+
+      const e = await atscale(deepest, 'mode=exercise&step=0', size);
+      const asked = [];
+      for (let press = 0; press < 14; ++press) {
+        await e.page.keyboard.press('ArrowRight');
+        const state = await e.page.evaluate(() => ({
+          open: document.querySelector('tr.step.current .quiz form.ask') !== null,
+          focus: document.activeElement.matches('.quiz input, .quiz form.ask'),
+          said: document.querySelector('tr.step.current .quiz .said')?.textContent ?? '',
+        }));
+        if (state.open) {
+          asked.push(state.said === '' ? 'asked' : 'warned');
+          found.push(...(await uncovered(e.page)).map((fault) => `exercise, press ${press + 1}, ${fault}`));
+          if (asked.length === 2) {
+            await shot(e, `zoom-exercise-${size.width}x${size.height}`);
+          }
+        }
+        if (state.focus) {
+          // Warned, the focus is in the question; from the page, Next skips it.
+          await e.page.evaluate(() => document.activeElement.blur());
+        }
+      }
+      assert.ok(asked.includes('asked') && asked.includes('warned'), `${size.name}: questions asked and warned of, ${asked}`);
+      assert.deepEqual(found.slice(0, 6), [], `${size.name}: ${found.length} faults`);
+      assertClean(e);
+      await e.close();
+    }
+  });
+
+  test('the controls on one line: on a phone, at 200%, at the last step and in the exercise; the projector\'s button in reach and the key to the marks above them', async () => {
+    for (const size of [phone, ...zoomed, laptop, wide]) {
+      for (const hash of ['step=0', 'step=999', 'mode=exercise&step=999']) {
+        const s = await atscale('duplicates', hash, { scale: 1, ...size });
+        const line = await controlsline(s.page);
+        const where = `${size.width}x${size.height} ${hash}`;
+        assert.deepEqual(line.off, [], `${where}: every control within the bar's height`);
+        assert.ok(line.lines === 1, `${where}: the controls on ${line.lines} lines`);
+        assert.ok(line.height <= 4.7 * 16, `${where}: the controls ${line.height} px high`);
+        assert.equal(await sideways(s.page), 0, `${where}: the page itself does not scroll sideways`);
+        if (hash === 'mode=exercise&step=999' && [390, 640, 1280].includes(size.width)) {
+          await shot(s, `controls-last-${size.width}x${size.height}`);
+        }
+        assertClean(s);
+        await s.close();
+      }
+    }
+    for (const size of zoomed.slice(0, 2)) {
+      const s = await atscale(deepest, 'step=20', size);
+      const { page } = s;
+      const toggle = page.locator('.stepcontrols button[aria-keyshortcuts=p]');
+      await toggle.click();
+      assert.equal(await toggle.getAttribute('aria-pressed'), 'true', `${size.name}: the projector's button pressed`);
+      const reach = await page.evaluate(() => {
+        const button = document.querySelector('.stepcontrols button[aria-keyshortcuts=p]');
+        const { left, right, top, bottom } = button.getBoundingClientRect();
+        return {
+          inside: left >= 0 && right <= innerWidth && top >= 0 && bottom <= innerHeight,
+          uncovered: document.elementFromPoint((left + right) / 2, (top + bottom) / 2) === button,
+          projector: document.body.classList.contains('projector'),
+        };
+      });
+      assert.deepEqual(reach, { inside: true, uncovered: true, projector: true }, size.name);
+      assert.deepEqual(await uncovered(page), [], `${size.name}, the projector layout`);
+      await shot(s, `zoom-projector-${size.width}x${size.height}`);
+      await toggle.click();
+      assert.equal(await toggle.getAttribute('aria-pressed'), 'false', `${size.name}: and back`);
+
+      await page.locator('.stepcontrols details.markkey summary').click();
+      const key = await page.evaluate(() => {
+        const list = document.querySelector('.stepcontrols details.markkey ul').getBoundingClientRect();
+        const bar = document.querySelector('.stepcontrols').getBoundingClientRect();
+        return { top: list.top, gap: bar.top - list.bottom, height: list.height };
+      });
+      assert.ok(key.top >= 0 && Math.abs(key.gap) <= 1 && key.height > 40, `${size.name}: the key to the marks just above the controls, ${JSON.stringify(key)}`);
+      assert.deepEqual(await axe(page), [], `${size.name}, the key open`);
+      assertClean(s);
+      await s.close();
+    }
+  });
+
+  // The bar's colour against what stands behind it, both read from the
+  // computed styles: the cell's background colour or, where it has none,
+  // its row's, table's or page's, and the colours of its background's
+  // gradients (two marks' halves, the hatching of a cell outside the range).
+  test('every bar at 3:1 or more against its cell\'s background, plain and marked, in both schemes', async () => {
+    for (const colorScheme of ['light', 'dark']) {
+      const seen = new Set();
+      const faults = [];
+      for (const name of ['duplicates', 'pivotlargest']) {
+        const s = await at(name, 0, { ...laptop, colorScheme });
+        await s.page.locator('.stepcontrols [data-move="all"]').click();
+        const cells = await s.page.evaluate(() => {
+          const colours = (text) => [...text.matchAll(/color\(srgb ([\d.]+) ([\d.]+) ([\d.]+)(?: \/ ([\d.]+))?\)|rgba?\(([\d.]+), ([\d.]+), ([\d.]+)(?:, ([\d.]+))?\)/g)]
+            .map((m) => (m[1] !== undefined ? [m[1] * 255, m[2] * 255, m[3] * 255, m[4] ?? 1] : [m[5], m[6], m[7], m[8] ?? 1]).map(Number));
+          const behind = (node) => {
+            for (let at = node; at; at = at.parentElement) {
+              const [colour] = colours(getComputedStyle(at).backgroundColor);
+              if (colour[3] > 0) {
+                return colour;
+              }
+            }
+            return [255, 255, 255, 1];
+          };
+          return [...document.querySelectorAll('table.run tr.step > td:not(.trace, .say, [colspan]):not(.pastend)')].map((cell) => {
+            const layers = getComputedStyle(cell, '::after').backgroundImage.split(/,\s*(?=(?:repeating-)?linear-gradient)/);
+            const style = getComputedStyle(cell);
+            const image = colours(style.backgroundImage).filter((c) => c[3] > 0);
+            return {
+              classes: [...cell.classList].filter((c) => !/^[tu]\d+$/.test(c) && c !== 'cell').sort().join('.') || 'plain',
+              bar: colours(layers.at(-1))[0],
+              hatch: colours(layers[1])[0],
+              behind: image.length > 0 ? image : [behind(cell)],
+            };
+          });
+        });
+        for (const cell of cells) {
+          seen.add(cell.classes);
+          assert.deepEqual(cell.hatch, cell.bar, `${name} ${cell.classes}: the hatching in the bar's colour`);
+          for (const ground of cell.behind) {
+            const ratio = contrast(over(cell.bar, ground), ground);
+            if (ratio < 3) {
+              faults.push(`${name}, ${colorScheme}, ${cell.classes}: ${ratio.toFixed(2)}:1 against rgb(${ground.slice(0, 3).join(' ')})`);
+            }
+          }
+        }
+        assertClean(s);
+        await s.close();
+      }
+      assert.deepEqual([...new Set(faults)], [], colorScheme);
+      for (const mark of ['plain', 'pivot', 'left', 'right', 'leftpass', 'rightpass', 'outside', 'settled', 'left.right']) {
+        assert.ok([...seen].some((classes) => mark.split('.').every((name) => classes.split('.').includes(name))),
+          `${colorScheme}: a ${mark} cell among ${[...seen].join(' ')}`);
+      }
+    }
+  });
+
+  // The bars as drawn: along a line of pixels across a bar, the hatching of
+  // one below the pivot changes between the bar's colour and the ground
+  // several times; a bar not below it is one colour.
+  test('a bar below the pivot hatched, one not below it solid, as the pixels show, in both schemes', async () => {
+    for (const colorScheme of ['light', 'dark']) {
+      const told = { hatched: 0, solid: 0 };
+      for (const name of [deepest, 'pivotlargest', 'duplicates']) {
+        const s = await at(name, 0, { ...laptop, colorScheme });
+        const last = await s.page.evaluate(() => Math.max(...[...document.querySelectorAll('table.run tr.step')].map((row) => Number(row.dataset.step))));
+        for (let step = 1; step <= Math.min(last, 40); ++step) {
+          await s.page.keyboard.press('ArrowRight');
+          const row = await s.page.evaluate(() => {
+            const row = document.querySelector('table.run tr.step.current.pass');
+            const pivot = Number(row?.querySelector('td.trace')?.textContent.split(' ').at(-1));
+            if (!row || !pivot) {
+              return null;
+            }
+            return {
+              step: row.dataset.step,
+              pivot,
+              cells: [...row.querySelectorAll(':scope > td:not(.trace, .say, [colspan]):not(.outside):not(.pastend)')].map((cell) => {
+                const box = cell.getBoundingClientRect();
+                const style = getComputedStyle(cell);
+                const strip = parseFloat(getComputedStyle(cell, '::after').height);
+                return {
+                  value: Number(cell.firstChild.textContent),
+                  left: box.left + parseFloat(style.borderLeftWidth), right: box.right - parseFloat(style.borderRightWidth),
+                  foot: box.bottom - parseFloat(style.borderBottomWidth) - 6, strip,
+                };
+              }),
+            };
+          });
+          if (row === null) {
+            continue;
+          }
+          // A line of pixels across each bar tall enough to hold one, clear of
+          // the pivot's line and its rim, and of the marks' edges at the sides.
+          const lines = [];
+          for (const cell of row.cells) {
+            const height = cell.value * cell.strip / 250;
+            const line = row.pivot * cell.strip / 250;
+            const y = [2, 3, 4, 5, height - 2].map((up) => Math.round(cell.foot - up))
+              .find((at) => at < cell.foot - 1 && at > cell.foot - height + 1 && Math.abs(cell.foot - line - at) > 3.5);
+            if (height >= 6 && y !== undefined) {
+              lines.push({ value: cell.value, x0: Math.ceil(cell.left + 7), x1: Math.floor(cell.right - 7), y });
+            }
+          }
+          for (const { value, changes } of await scanlines(s.page, lines)) {
+            const hatched = changes >= 4;
+            assert.equal(hatched, value < row.pivot,
+              `${name} ${colorScheme} step ${row.step}: ${value} against the pivot ${row.pivot}, ${changes} changes along the bar`);
+            told[hatched ? 'hatched' : 'solid'] += 1;
+          }
+        }
+        assertClean(s);
+        await s.close();
+      }
+      assert.ok(told.hatched >= 20 && told.solid >= 5, `${colorScheme}: bars looked at, ${JSON.stringify(told)}`);
+    }
+    const s = await at('pivotlargest', 2, { ...laptop, colorScheme: 'light' });
+    await s.page.locator('tr.step.current').screenshot({ path: path.join(outDir(), `layout-${edition}-bars-light.png`) });
+    await s.close();
+  });
+
+  test('the strip of bars grows with the type: on a laptop, a phone and in the projector layout', async () => {
+    const strip = (page) => page.evaluate(() => {
+      const cell = document.querySelector('tr.step.current td:not(.trace, .say, [colspan])');
+      return { strip: parseFloat(getComputedStyle(cell, '::after').height), type: parseFloat(getComputedStyle(cell).fontSize) };
+    });
+    const seen = [];
+    for (const [size, large] of [[laptop, false], [phone, false], [projector, true], [wide, true]]) {
+      const s = await at(deepest, 20, size);
+      if (large) {
+        await s.page.keyboard.press('p');
+      }
+      seen.push({ ...(await strip(s.page)), where: `${size.width}x${size.height}${large ? ' projector' : ''}` });
+      if (size === wide) {
+        await shot(s, 'bars-projector-1920x1080');
+      }
+      await s.close();
+    }
+    for (const { strip, type, where } of seen) {
+      assert.ok(Math.abs(strip / type - seen[0].strip / seen[0].type) < 0.02, `${where}: a strip of ${strip} px for type of ${type} px`);
+      assert.ok(strip >= 18, `${where}: a strip of ${strip} px`);
+    }
+    assert.ok(seen.at(-1).strip >= 2.5 * seen[0].strip, `the projector's strip ${seen.at(-1).strip} px, a laptop's ${seen[0].strip} px`);
+  });
+
+  // A gradient's stop outside its box, or a line's layer painted where no
+  // line is, can print as a black box: on paper every row without a pivot
+  // paints no line's layer at all, and every stop of a line stands within
+  // its strip. The stops as Chromium computes them, resolved against the
+  // strip's height, each raised to the one before it as a gradient's stops
+  // are.
+  test('in print, no line in a row without a pivot and every stop of a line within its strip', async () => {
+    for (const { name } of goldenRuns()) {
+      const s = await at(name, 0, { media: 'print' });
+      const rows = await s.page.evaluate(() => [...document.querySelectorAll('table.run tr.step:not(.predict)')].map((row) => ({
+        step: row.dataset.step,
+        pivot: row.matches('.pass, .result') && row.querySelector('td.trace')?.textContent.trim() !== '',
+        cells: [...row.querySelectorAll(':scope > td:not(.trace, .say, [colspan])')].map((cell) => {
+          const after = getComputedStyle(cell, '::after');
+          const line = after.backgroundImage.split(/,\s*(?=(?:repeating-)?linear-gradient)/)[0];
+          return {
+            inside: !cell.matches('.outside, .pastend'),
+            strip: parseFloat(after.height),
+            size: after.backgroundSize.split(',')[0].trim(),
+            stops: [...line.matchAll(/(?:calc|min|max)\([^()]*\)|-?[\d.]+(?:px|%)/g)].map((m) => m[0]),
+          };
+        }),
+      })));
+      const faults = [];
+      for (const row of rows) {
+        for (const [at, cell] of row.cells.entries()) {
+          const where = `${name} step ${row.step}, cell ${at + 1}`;
+          const drawn = cell.size !== '100% 0%' && cell.size !== '100% 0px';
+          if (drawn !== (row.pivot && cell.inside)) {
+            faults.push(`${where}: the line's layer ${cell.size}`);
+          }
+          // Each stop where it is painted: no lower than any stop before it.
+          let painted = -Infinity;
+          for (const stop of drawn ? cell.stops : []) {
+            painted = Math.max(painted, resolve(stop, cell.strip));
+            if (!(painted >= -0.01 && painted <= cell.strip + 0.01)) {
+              faults.push(`${where}: a stop at ${stop}, painted at ${painted} px of ${cell.strip}`);
+            }
+          }
+        }
+      }
+      assert.ok(rows.some((row) => row.pivot) && rows.some((row) => !row.pivot), name);
+      assert.deepEqual(faults.slice(0, 6), [], `${name}: ${faults.length} faults`);
+      if (name === 'pivotlargest') {
+        await s.page.locator('table.run').screenshot({ path: path.join(outDir(), `layout-${edition}-print-bars.png`) });
+      }
+      await s.close();
     }
   });
 });

@@ -9,6 +9,9 @@
 //                              BUILD/browser/NAME.html and returns its path
 //   outDir()                   BUILD/browser, made if missing (pages, screenshots)
 //   launch()                   a headless chromium (CHROMIUM or /usr/bin/chromium)
+//   goldenpages()              for a test file: hooks that launch chromium before its tests
+//                              and make the golden runs' pages, and close it after them;
+//                              returns { browser, pages: { NAME: file URL } }, filled in then
 //   open(browser, url, opts)   a new context and page at url; opts: width, height,
 //                              colorScheme ('light' | 'dark'), javaScriptEnabled,
 //                              media ('screen' | 'print'). Every request other than
@@ -38,6 +41,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -79,6 +83,20 @@ export async function launch() {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: ['--disable-background-networking', '--no-first-run', '--disable-extensions'],
   });
+}
+
+export function goldenpages() {
+  const golden = { browser: null, pages: {} };
+  before(async () => {
+    golden.browser = await launch();
+    for (const { name, trace } of goldenRuns()) {
+      golden.pages[name] = fileUrl(makePage(name, trace));
+    }
+  });
+  after(async () => {
+    await golden.browser?.close();
+  });
+  return golden;
 }
 
 export async function open(browser, url, opts = {}) {

@@ -5,30 +5,20 @@ import assert from 'node:assert/strict';
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  assertClean, axeViolations, buildDir, fileUrl, goldenRuns, horizontalOverflow, keysin, launch, makePage, open, outDir,
-  stepkeys, stillscroll,
+  assertClean, axeViolations, buildDir, fileUrl, goldenRuns, goldenpages, horizontalOverflow, keysin, open, outDir, stepkeys, stillscroll,
 } from './lib.mjs';
 
 const laptop = { width: 1280, height: 800 };
 const phone = { width: 390, height: 844 };
 const projector = { width: 1024, height: 768 };
 
-let browser;
-const pages = {};
-before(async () => {
-  browser = await launch();
-  for (const { name, trace } of goldenRuns()) {
-    pages[name] = fileUrl(makePage(name, trace));
-  }
-});
-after(async () => {
-  await browser?.close();
-});
+const golden = goldenpages();
+const { pages } = golden;
 
 async function session(name, opts = {}, hash = '') {
-  return open(browser, pages[name] + hash, opts);
+  return open(golden.browser, pages[name] + hash, opts);
 }
 
 // What the page shows: the step rows on screen, the current one, the address,
@@ -53,7 +43,7 @@ function snapshot(page) {
         .filter((h) => row && Number(h.dataset.step) <= Number(row.dataset.step)).length,
       hash: location.hash,
       spoken: document.querySelector('.stepcontrols [aria-live=polite]')?.textContent,
-      say: row?.querySelector('td.say .sentence')?.textContent,
+      say: row?.querySelector('td.say > p')?.textContent,
       pivot: row?.dataset.pivot,
       outline: [...document.querySelectorAll('ol.outline li.now')].map((li) => li.dataset.part).join(' '),
       outlinewant: row?.dataset.outline,
@@ -104,8 +94,10 @@ describe('the page', () => {
           columns: count('table.run thead th[scope=col]'),
           legend: [...document.querySelectorAll('ul.legend .cell')].map((c) => [...c.classList].filter((k) => k !== 'cell')).flat(),
           marks: [...document.querySelectorAll('table.run .marks')].map((m) => m.textContent).join(''),
-          open: count('details[open]'),
+          open: count('table.run details[open]'),
+          // Links to the page's own steps alone.
           outside: [...document.querySelectorAll('[src], [href], [action], [srcset], [poster], link, iframe, img, object, embed')]
+            .filter((n) => !(n.matches('a') && /^#step=\d+$/.test(n.getAttribute('href'))))
             .map((n) => n.outerHTML.slice(0, 80)),
           scripts: [...document.scripts].map((script) => script.src),
         };
@@ -451,7 +443,7 @@ describe('predict first', () => {
     await choose(5, 5);
     await next();
     checkat(await snapshot(page), 7);
-    assert.equal(await verdict(7), ' Your prediction, 5, was not right: no element of the range is below 2, ' +
+    assert.equal(await verdict(7), ' Your prediction, 5, was not right. No element of the range is below 2, ' +
       "so it stays where it stood, at the range's first position 1.");
     assert.equal(await tally(), 'pivot landings predicted: 1 of 2 right');
 
@@ -460,7 +452,7 @@ describe('predict first', () => {
     await next();
     await next();
     checkat(await snapshot(page), 11);
-    assert.equal(await verdict(11), ' Your prediction, 3, was not right: 2 elements of the range are below 17, ' +
+    assert.equal(await verdict(11), ' Your prediction, 3, was not right. 2 elements of the range are below 17, ' +
       "so it lands 2 places after the range's first position 2, at 4.");
     assert.equal(await tally(), 'pivot landings predicted: 1 of 3 right');
 
@@ -658,7 +650,7 @@ describe('every screen', () => {
         await s.page.getByRole('button', { name: 'show all' }).click();
         assert.equal(await horizontalOverflow(s.page), 0, `${name} at ${size.width}px, every row`);
         const smallest = await s.page.evaluate(() =>
-          Math.min(...[...document.querySelectorAll('table.run td.cell')].map((v) => parseFloat(getComputedStyle(v).fontSize))));
+          Math.min(...[...document.querySelectorAll('table.run td:not(.trace, .say, [colspan])')].map((v) => parseFloat(getComputedStyle(v).fontSize))));
         assert.ok(smallest >= 12, `${name} at ${size.width}px: values at least 12 px, found ${smallest}`);
         assertClean(s);
         await s.close();
@@ -670,7 +662,8 @@ describe('every screen', () => {
     for (const [size, beside] of [[laptop, true], [phone, false]]) {
       const s = await session('descending', size, '#step=999');
       const place = await s.page.evaluate(() => {
-        scrollTo(0, document.documentElement.scrollHeight);
+        // To the table's foot: what stands below it (the tree of splits) scrolls on past the header.
+        scrollTo(0, scrollY + document.querySelector('table.run').getBoundingClientRect().bottom - innerHeight);
         const head = document.querySelector('table.run thead').getBoundingClientRect();
         const outline = document.querySelector('ol.outline').getBoundingClientRect();
         const table = document.querySelector('table.run').getBoundingClientRect();
@@ -711,22 +704,23 @@ describe('every reader', () => {
     });
   }
 
-  test('printed, the page is a worksheet with its answer key; without scripts every row and no controls', async () => {
+  test('printed, the exercise is a worksheet with its answer key, and otherwise the lesson whole; without scripts every row and no controls', async () => {
     for (const { name, trace } of goldenRuns()) {
       const landings = [...readFileSync(trace, 'utf8').matchAll(/a\(splitIndex\) \n *(\d+)/g)].map((m) => m[1]);
-      for (const opts of [{ media: 'print' }, { javaScriptEnabled: false }]) {
-        const s = await session(name, opts, '#step=3&mode=exercise');
+      for (const [how, opts, hash] of [['worksheet', { media: 'print' }, '#step=3&mode=exercise'],
+        ['lesson', { media: 'print' }, '#step=3'], ['no scripts', { javaScriptEnabled: false }, '#step=3&mode=exercise']]) {
+        const s = await session(name, opts, hash);
         const seen = await s.page.evaluate(() => {
           const rows = [...document.querySelectorAll('table.run tr')];
           const key = document.querySelector('section.answerkey');
           const shown = (selector) => [...document.querySelectorAll(selector)].filter((n) => n.checkVisibility());
           return {
-            hidden: rows.filter((row) => !row.checkVisibility()).length,
+            hidden: rows.filter((row) => !row.checkVisibility()).map((row) => row.className),
             rows: rows.length,
             controls: shown('.stepcontrols, .predictbox, .quiz, button, input, textarea, select, form').length,
             folds: shown('table.run details summary').length,
             prompts: shown('tr.predict details').filter((d) => !d.open).length,
-            blanks: shown('tr.predict .blank').map((p) => p.textContent),
+            answers: shown('tr.predict details p').length,
             predicts: document.querySelectorAll('tr.predict').length,
             passes: document.querySelectorAll('tr.pass').length,
             marked: document.querySelectorAll('tr.current').length,
@@ -736,26 +730,28 @@ describe('every reader', () => {
             keypasses: key.querySelectorAll('ul > li').length,
           };
         });
-        const how = opts.media ? 'print' : 'no scripts';
         assert.ok(seen.rows > 10);
-        assert.equal(seen.hidden, 0, `${name}, ${how}: every row`);
         assert.equal(seen.controls, 0, `${name}, ${how}: no controls`);
-        if (opts.media) {
-          // A blank to fill for each prediction, no fold that paper cannot open, the key on a page of its own.
-          assert.equal(seen.folds, 0, `${name}: nothing folded on paper`);
-          assert.equal(seen.blanks.length, seen.predicts);
-          assert.ok(seen.blanks.every((blank) => /^Predict: where will the pivot \d+ land\? Position: _+$/.test(blank)));
+        if (how === 'worksheet') {
+          // The predictions are the results' blanks; the key on a page of its own.
+          assert.ok(seen.hidden.length > 0 && seen.hidden.every((c) => c.split(' ').includes('predict')), `${name}: only the prompts go`);
+          assert.equal(seen.hidden.length, seen.predicts);
           assert.equal(seen.key, true, `${name}: the answer key printed`);
           assert.equal(seen.keypage, 'page');
           assert.deepEqual(seen.keysplits.map((line) => line.match(/: the pivot \d+ lands at (\d+)$/)?.[1]), landings,
             `${name}: the key's landings are the trace's`);
           assert.equal(seen.keypasses, seen.passes);
         } else {
-          assert.equal(seen.prompts, seen.predicts, `${name}, ${how}: each prompt a collapsed details`);
-          assert.equal(seen.blanks.length, 0);
-          assert.equal(seen.key, false, 'on screen the rows say what the key says');
+          assert.deepEqual(seen.hidden, [], `${name}, ${how}: every row`);
+          assert.equal(seen.key, false, `${name}, ${how}: the rows say what the key says`);
         }
-        if (!opts.media) {
+        if (how === 'lesson') {
+          // No fold that paper cannot open: each prediction's answer shows.
+          assert.equal(seen.folds, 0, `${name}: nothing folded on paper`);
+          assert.equal(seen.answers, seen.predicts);
+        }
+        if (how === 'no scripts') {
+          assert.equal(seen.prompts, seen.predicts, `${name}, ${how}: each prompt a collapsed details`);
           assert.equal(seen.marked, 0);
           assert.equal(await s.page.locator('.stepcontrols').count(), 0);
         }
@@ -799,7 +795,7 @@ describe('the explanation of a departing run', () => {
     test(`${name}: the place marked in both texts holds the first difference; axe-core finds nothing`, async () => {
       const { file, message } = explain(input, index);
       const [, line, column] = message.match(/^line (\d+), column (\d+): /).map(Number);
-      const s = await open(browser, fileUrl(file));
+      const s = await open(golden.browser, fileUrl(file));
       const shown = await s.page.evaluate(() => {
         const marked = (pre) => {
           const row = document.querySelector(`pre.${pre} .line.differs`);
@@ -848,7 +844,7 @@ describe('the explanation of a departing run', () => {
   test('the steps open where the run departs, that row current and marked, the page at its top', async () => {
     for (const [index, { name, input, step }] of mistakes.entries()) {
       const { file } = explain(input, index);
-      const s = await open(browser, fileUrl(file), laptop);
+      const s = await open(golden.browser, fileUrl(file), laptop);
       const state = await snapshot(s.page);
       checkat(state, step);
       const seen = await s.page.evaluate(() => ({
@@ -886,7 +882,7 @@ describe('the explanation of a departing run', () => {
       assertClean(s);
       await s.close();
       // An address's own step still wins over the page's.
-      const named = await open(browser, fileUrl(file) + '#step=1', laptop);
+      const named = await open(golden.browser, fileUrl(file) + '#step=1', laptop);
       checkat(await snapshot(named.page), 1);
       assertClean(named);
       await named.close();
@@ -895,7 +891,7 @@ describe('the explanation of a departing run', () => {
 
   test('without scripts the departing row is marked and the link reaches it', async () => {
     const { file } = explain(mistakes[0].input, 0);
-    const s = await open(browser, fileUrl(file), { ...laptop, javaScriptEnabled: false });
+    const s = await open(golden.browser, fileUrl(file), { ...laptop, javaScriptEnabled: false });
     await s.page.locator('section.explain p.departsat a').click();
     const seen = await s.page.evaluate(() => {
       const row = document.querySelector('tr:target');
@@ -923,7 +919,7 @@ describe('the explanation of a departing run', () => {
     const input = Buffer.concat([Buffer.from(head, 'latin1'), Buffer.alloc((1 << 20) - head.length, 0xef)]);
     const { file } = explain(input, 3);
     assert.ok(statSync(file).size < 150 * 1000, `the page is ${statSync(file).size} bytes, over the lesson's 150 KB`);
-    const s = await open(browser, fileUrl(file), phone);
+    const s = await open(golden.browser, fileUrl(file), phone);
     const line = await s.page.evaluate(() => document.querySelector('pre.input .line.differs').textContent);
     assert.equal(line, `\u25b6 3 ${'<0xEF>'.repeat(80)}\u20261048399 bytes left out\u2026(end)`);
     assert.equal(await horizontalOverflow(s.page), 0);

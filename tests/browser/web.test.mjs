@@ -234,13 +234,11 @@ test('a link with escaped values or an escaped step opens at its step, and names
 test('a malformed escape in the address throws nothing and leaves the page working', async () => {
   const values = arrayof(pivotlargest);
   const { page, done } = await open(`${webpage}#a=200%2017%E0%A4%2093&step=2`);
-  let at = await standing(page);
-  assert.equal(at.message, 'value 2 is not a whole number: "17%E0%A4"');
+  assert.equal(await page.locator('#values-message').textContent(), 'value 2 is not a whole number: "17%E0%A4"');
   assert.equal(await page.inputValue('#values'), '200 17%E0%A4 93');
-  assert.match(at.trace, /^ testing quick sort \n/);
-  assert.equal(at.step, '0', 'a step of no run shown is dropped');
+  assert.equal(await page.locator('#run table').count(), 0, 'no run the address did not name');
   await gothere(page, `#a=${values}&step=%E0%A4%35`);
-  at = await standing(page);
+  const at = await standing(page);
   assert.deepEqual([at.step, at.hash, at.trace, at.message], ['0', `#a=${values}&step=0`, pivotlargest, '']);
   await page.keyboard.press('ArrowRight');
   assert.equal((await standing(page)).hash, `#a=${values}&step=1`);
@@ -411,13 +409,25 @@ test('bad values get the replay\'s message, and the page does not change', async
   await done();
 });
 
-test('a bad address gets the field\'s message, never a blank page', async () => {
-  const { page, done } = await open(`${webpage}#a=1,2,300`);
-  assert.equal(await page.locator('#values-message').textContent(), 'the 3rd value, 300, is not a whole number from 1 to 250');
-  assert.equal(await page.inputValue('#values'), '1,2,300');
-  assert.match(await page.locator('#trace').textContent(), /^ testing quick sort \n/);
-  assert.ok((await page.locator('#run table tbody tr').count()) > 10);
-  await done();
+test('a bad address gets the field\'s message and its values to mend, and no run it did not name', async () => {
+  for (const hash of ['#a=1,2,300', `#a=${'1,'.repeat(40000)}`]) {
+    const { page, done } = await open(`${webpage}${hash}`);
+    assert.notEqual(await page.locator('#values-message').textContent(), '', hash.slice(0, 20));
+    assert.equal(await page.locator('#run table').count(), 0, 'no run drawn');
+    assert.equal(await page.locator('#trace-heading').isVisible(), false, 'no run\'s text');
+    assert.ok(await page.locator('#values').isVisible(), 'the field to mend them');
+    if (hash === '#a=1,2,300') {
+      assert.equal(await page.locator('#values-message').textContent(), 'the 3rd value, 300, is not a whole number from 1 to 250');
+      assert.equal(await page.inputValue('#values'), '1,2,300');
+    }
+    // Mended, the values show their run.
+    await page.fill('#values', arrayof(pivotlargest));
+    await page.press('#values', 'Enter');
+    assert.equal(await page.locator('#values-message').textContent(), '');
+    assert.equal(await page.locator('#trace').textContent(), pivotlargest);
+    assert.ok(await page.locator('#trace-heading').isVisible());
+    await done();
+  }
 });
 
 test('the step keys are the values field\'s own: they type and move its caret, and step nothing', async () => {
@@ -744,3 +754,20 @@ for (const viewport of [
     await done();
   });
 }
+
+test('printed in the exercise, the web page is a worksheet: no answer before the key, the run\'s text last', async () => {
+  const { page, done } = await open(`${webpage}#a=${arrayof(pivotlargest)}&mode=exercise`);
+  const pdf = join(scratch, 'worksheet.pdf');
+  await page.pdf({ path: pdf, format: 'A4' });
+  const pages = execFileSync('pdftotext', ['-raw', pdf, '-'], { encoding: 'utf8' }).split('\f')
+    .map((text) => text.replace(/\s+/g, ' ').trim());
+  const keyat = pages.findIndex((text) => text.startsWith('Answer key'));
+  const textat = pages.findIndex((text) => text.startsWith('The run\'s text'));
+  assert.ok(keyat > 0 && textat > keyat, 'the key from a page of its own, then the run\'s text');
+  const before = pages.slice(0, keyat).join(' ');
+  assert.match(before, /split of _+ \.\. _+, pivot _+/);
+  for (const leak of [/split of \d/, /lands at \d/, /stops at \d/, /testing quick sort/, /Show|New random array|Check a trace/]) {
+    assert.doesNotMatch(before, leak);
+  }
+  await done();
+});

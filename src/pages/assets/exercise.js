@@ -198,6 +198,7 @@ function showscore() {
 function setexercise(on, byhand) {
   setting('exercise', on);
   run.table.classList.toggle('exercise', on);
+  printclass();
   control('exercise').setAttribute('aria-pressed', String(on));
   if (byhand) {
     writeaddress({ mode: on ? 'exercise' : null });

@@ -1,7 +1,7 @@
 // The predictions: before each split's passes, a prompt asks where its
 // pivot lands, one button per position of its range (the row's data-first
 // to data-last) or the position typed; the split's result says whether the
-// prediction was right (data-land), and why not (data-why), and the tally
+// prediction was right (data-land), and why not (its answer), and the tally
 // counts the predictions whose results have been shown.
 
 // The prompt a predict row shows in step mode, from the page's piece.
@@ -49,7 +49,7 @@ function predict(step, row, position) {
   if (!run.predictions.has(step)) {
     run.predictions.set(step, position);
     const verdict = position === Number(row.dataset.land) ? word('predictedright', { position })
-      : word('predictedwrong', { position, why: row.dataset.why });
+      : word('predictedwrong', { position, why: row.querySelector('details p').textContent });
     const result = run.results.get(step);
     const slot = result && result.querySelector('.verdict');
     if (slot) {

@@ -1,4 +1,4 @@
-// Setting a table up for step mode, the address followed, print, and the
+// Setting a table up for step mode, the address followed, and the
 // script's face to the rest of the page, window.sorttracesteps:
 //   setup(table)     sets up the table (a new one, or the same drawn again)
 //                    anew, at the address's step, else at its own
@@ -123,6 +123,9 @@ function setup(table) {
   // The address's pace shows in its select at once.
   pacems();
   run.table.classList.toggle('exercise', mode.exercise);
+  printclass();
+  placeprintchoice(table);
+  foldtree();
   control('exercise').setAttribute('aria-pressed', String(mode.exercise));
   control('substeps').setAttribute('aria-pressed', 'false');
   for (const old of table.querySelectorAll('.quiz, .summary')) {
@@ -167,28 +170,6 @@ function setup(table) {
     promptstate(at);
   }
 }
-
-// Folds the run's whole text while the steps lead up to its answers. Print
-// shows it whole: by the stylesheet, and where that cannot open a fold, by
-// opening it for the printing.
-function fold(text) {
-  if (text) {
-    text.open = false;
-  }
-}
-
-// The text opened for printing.
-let unfolded = null;
-window.addEventListener('beforeprint', () => {
-  if (run && run.text && !run.text.open) {
-    unfolded = run.text;
-    unfolded.open = true;
-  }
-});
-window.addEventListener('afterprint', () => {
-  fold(unfolded);
-  unfolded = null;
-});
 
 window.addEventListener('hashchange', onhash);
 window.sorttracesteps = {

@@ -16,7 +16,7 @@ function sayof(row) {
     return chosen === undefined ? word('offered', { question, first: row.dataset.first, last: row.dataset.last })
       : word('chose', { question, position: chosen });
   }
-  return word('told', { header: row.querySelector('th').textContent, sentence: row.querySelector('td.say .sentence').textContent });
+  return word('told', { header: row.querySelector('th').textContent, sentence: row.querySelector('td.say > p').textContent });
 }
 
 // Lights the outline's parts the row comes from, or those given.
@@ -34,6 +34,7 @@ function markoutline(row, given) {
 }
 
 function setcurrent(step, on) {
+  marksplit(step, on);
   for (const row of run.groups[step]) {
     if (row.classList.contains('step')) {
       row.classList.toggle('current', on);
@@ -83,6 +84,7 @@ function go(target, scroll, onward) {
     }
   }
   reach(step);
+  controls.querySelector('.where').textContent = word('where', { step, last: run.last });
   walk(null);
   arrive(step);
   const row = run.rows[step];
@@ -90,7 +92,6 @@ function go(target, scroll, onward) {
     walk(row, onward ? 0 : substepsof(row).length - 1);
   }
   writeaddress({ step: String(step) });
-  controls.querySelector('.where').textContent = word('where', { step, last: run.last });
   showquiz(step);
   showtally();
   showsummary();
@@ -144,6 +145,12 @@ function substepsof(row) {
   return [...row.querySelectorAll('details.substeps li')];
 }
 
+// The outline's part that does a comparison, as its list names them in order.
+function partof(li) {
+  const list = li.parentElement;
+  return list.dataset.parts.split(' ')[[...list.children].indexOf(li)];
+}
+
 function isopen(row) {
   const details = row.querySelector('details.substeps');
   return Boolean(details && (mode.comparisons || details.open));
@@ -161,6 +168,7 @@ function walk(row, index) {
     for (const cell of old.querySelectorAll('.comparing')) {
       cell.classList.remove('comparing');
     }
+    walkmarks(old, [], [], true);
   }
   if (row === null) {
     towalk(null);
@@ -179,16 +187,55 @@ function walk(row, index) {
     li.classList.toggle('later', at > sub);
     li.classList.toggle('now', at === sub);
   });
-  const cells = row.querySelectorAll('td.cell');
+  const cells = [...row.querySelectorAll('td:not(.trace, .say, [colspan])')];
+  // The compared cell, where the sub-step compares.
   const at = Number(items[sub].dataset.at);
   cells.forEach((cell, position) => cell.classList.toggle('comparing', !whole && position + 1 === at));
-  markoutline(row, items[sub].dataset.part);
-  speak(word('walked', {
-    header: row.querySelector('th').textContent, at: sub + 1, count: items.length, comparison: items[sub].textContent,
-  }));
+  walkmarks(row, cells, items.slice(0, sub + 1), whole);
+  markoutline(row, partof(items[sub]));
+  // A comparison is counted among the pass's: "comparison 3 of 7".
+  const compared = items.filter((li) => li.dataset.at !== undefined);
+  const counted = items[sub].dataset.at !== undefined;
+  const slots = {
+    header: row.querySelector('th').textContent, at: compared.indexOf(items[sub]) + 1, count: compared.length,
+    comparison: items[sub].textContent, step: run.current, last: run.last,
+  };
+  speak(word(counted ? 'walked' : 'walkedother', slots));
+  controls.querySelector('.where').textContent = word(counted ? 'wherewalked' : 'where', slots);
   if (controls.isConnected) {
     updatebuttons();
   }
+}
+
+// The marks a pass walked one comparison at a time keeps, the others
+// waiting for its end: the pivot's, and where left and right stand after
+// the sub-steps done (each item names the position of the scan its part
+// does; right stands where the row's marks start it until its scan runs).
+function walkmarks(row, cells, done, whole) {
+  for (const old of row.querySelectorAll('.marks.walk')) {
+    old.remove();
+  }
+  if (whole) {
+    return;
+  }
+  const stand = (part, from) => done.reduce((at, li) => (partof(li) === part ? Number(li.dataset.at ?? li.dataset.on) : at), from);
+  const marked = (name) => cells.findIndex((cell) => cell.classList.contains(name)) + 1;
+  for (const [name, at] of [['pivot', marked('pivot')], ['left', stand('2', 0)], ['right', stand('4', marked('right'))]]) {
+    const cell = cells[at - 1];
+    if (cell) {
+      let span = cell.querySelector('.marks.walk');
+      if (!span) {
+        span = cell.appendChild(make('span', { 'aria-hidden': 'true' }, ''));
+        span.classList.add('marks', 'walk');
+      }
+      span.textContent += symbolof(name);
+    }
+  }
+}
+
+// A mark's symbol, as the key to the marks in the controls shows it.
+function symbolof(name) {
+  return [...controls.querySelectorAll('.markkey .cell')].find((cell) => cell.classList.contains(name)).textContent;
 }
 
 // The setting that opens every pass into its comparisons.

@@ -9,7 +9,9 @@ set(SORTTRACE_STEP_MODULES
     controls.js
     play.js
     stepping.js
+    recursion.js
     predictions.js
     exercise.js
     quiz.js
+    printing.js
     start.js)

@@ -199,6 +199,10 @@ def split_rows(a, first, last, settled):
             newly_settled.append(part_first)
             sentence += (f"; position {part_first} is alone in its part, "
                          f"so its element {a[part_first]} is already in its final place")
+    if last - first >= 2 and split_index in (first, last):
+        end = "start" if split_index == first else "end"
+        sentence += (f"; the pivot {pivot} lands at the {end} of {first}..{last}: "
+                     f"one part is empty, the other holds all the rest")
     rows.append(f"result: {cells_text(a, marks)} |  | {split_index} {pivot} | {sentence}")
     settled.update(newly_settled)
     return rows, split_index

@@ -1,0 +1,123 @@
+// The recursion as the watched run keeps it: for every split, the ranges
+// still waiting, the split that made it and how deep it nests, checked
+// against a model of its own that knows only the trace's splitIndex values:
+// an explicit stack of ranges, the left part on top of the right.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "goldenruns.h"
+#include "observedrun.h"
+#include "traceparser.h"
+
+namespace sorttrace {
+namespace {
+
+struct modelsplit {
+    int first = 0;
+    int last = 0;
+    std::vector<std::pair<int, int>> waiting;  // the top last
+    int parent = -1;
+    int depth = 0;
+};
+
+// The splits the trace's results make, in the order the quick sort takes them.
+std::vector<modelsplit> model(const std::vector<testsupport::splitcall>& calls) {
+    struct range {
+        int first, last, parent, depth;
+    };
+    std::vector<range> stack{{1, 15, -1, 1}};
+    std::vector<modelsplit> splits;
+    while (!stack.empty()) {
+        const range top = stack.back();
+        if (top.last - top.first < 1) {
+            stack.pop_back();  // a part of one position or none is sorted as it stands
+            continue;
+        }
+        modelsplit split{top.first, top.last, {}, top.parent, top.depth};
+        for (const range& r : stack) {
+            if (r.last - r.first >= 1) {
+                split.waiting.emplace_back(r.first, r.last);
+            }
+        }
+        stack.pop_back();
+        const int self = static_cast<int>(splits.size());
+        if (splits.size() >= calls.size()) {
+            ADD_FAILURE() << "the trace has fewer results than the ranges it leaves";
+            break;
+        }
+        const int at = calls[splits.size()].splitIndex;
+        splits.push_back(split);
+        stack.push_back({at + 1, top.last, self, top.depth + 1});
+        stack.push_back({top.first, at - 1, self, top.depth + 1});
+    }
+    return splits;
+}
+
+void expectmodel(const std::array<int, 15>& values) {
+    const observedrun run = observe(elementarray(values));
+    // The title and the initial array before the trace, the sorted array after it.
+    const std::size_t head = 21 + 76;
+    const std::size_t tail = 76;
+    ASSERT_GT(run.text.size(), head + tail);
+    const auto calls =
+        testsupport::parsetrace(std::string_view(run.text).substr(head, run.text.size() - head - tail));
+    ASSERT_TRUE(calls.has_value()) << "the run's splits could not be read back";
+    const std::vector<modelsplit> expected = model(*calls);
+    ASSERT_EQ(run.splits.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        const splitstep& split = run.splits[index];
+        const modelsplit& want = expected[index];
+        EXPECT_EQ(std::make_pair(split.first, split.last), std::make_pair(want.first, want.last)) << index;
+        EXPECT_EQ(split.waiting, want.waiting) << "split " << index;
+        EXPECT_EQ(split.parent, want.parent) << "split " << index;
+        EXPECT_EQ(split.depth, want.depth) << "split " << index;
+    }
+}
+
+TEST(Recursion, EveryGoldenRunsStackParentsAndDepthsAreTheModels) {
+    for (const testsupport::goldenrun& golden : testsupport::goldenruns()) {
+        SCOPED_TRACE(golden.name);
+        expectmodel(golden.values);
+    }
+}
+
+TEST(Recursion, HundredsOfRandomArraysStacksParentsAndDepthsAreTheModels) {
+    std::mt19937 random(20261230);
+    std::uniform_int_distribution<int> value(1, 250);
+    std::uniform_int_distribution<int> narrow(1, 4);  // many equal elements
+    for (int round = 0; round < 400; ++round) {
+        std::array<int, 15> values{};
+        for (int& v : values) {
+            v = round % 2 == 0 ? value(random) : narrow(random);
+        }
+        SCOPED_TRACE(testing::PrintToString(values));
+        expectmodel(values);
+    }
+}
+
+// The nesting of splits, by hand: sorted and equal input nest 14 deep, one
+// level per split; a mixed array far less.
+TEST(Recursion, SortedAndEqualInputNestFourteenDeep) {
+    const auto deepest = [](const std::array<int, 15>& values) {
+        const observedrun run = observe(elementarray(values));
+        return std::max_element(run.splits.begin(), run.splits.end(),
+                                [](const splitstep& a, const splitstep& b) { return a.depth < b.depth; })
+            ->depth;
+    };
+    EXPECT_EQ(deepest({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}), 14);
+    EXPECT_EQ(deepest({{150, 140, 130, 120, 110, 100, 90, 80, 70, 60, 50, 40, 30, 20, 10}}), 14);
+    EXPECT_EQ(deepest({{42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42}}), 14);
+    // 1..15, 1..13, 2..13, 5..13, 8..13, 8..11, 10..11.
+    EXPECT_EQ(deepest({{200, 17, 93, 5, 250, 61, 17, 140, 8, 199, 33, 76, 120, 2, 45}}), 7);
+}
+
+}  // namespace
+}  // namespace sorttrace
