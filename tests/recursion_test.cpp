@@ -89,15 +89,21 @@ TEST(Recursion, EveryGoldenRunsStackParentsAndDepthsAreTheModels) {
     }
 }
 
+// The array that seed draws, its values from 1 to highest.
+std::array<int, 15> drawn(unsigned seed, int highest) {
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> value(1, highest);
+    std::array<int, 15> values{};
+    for (int& v : values) {
+        v = value(generator);
+    }
+    return values;
+}
+
 TEST(Recursion, HundredsOfRandomArraysStacksParentsAndDepthsAreTheModels) {
-    std::mt19937 random(20261230);
-    std::uniform_int_distribution<int> value(1, 250);
-    std::uniform_int_distribution<int> narrow(1, 4);  // many equal elements
-    for (int round = 0; round < 400; ++round) {
-        std::array<int, 15> values{};
-        for (int& v : values) {
-            v = round % 2 == 0 ? value(random) : narrow(random);
-        }
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        // Every other array of many equal elements.
+        const std::array<int, 15> values = drawn(seed, seed % 2 == 0 ? 250 : 4);
         SCOPED_TRACE(testing::PrintToString(values));
         expectmodel(values);
     }

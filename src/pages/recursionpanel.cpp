@@ -65,8 +65,9 @@ std::string waitingpanel(const lesson& taught) {
         const splitstep& split = *splits[index].split;
         deepest = std::max(deepest, split.depth);
         std::string waiting;
-        for (auto at = split.waiting.rbegin(); at != split.waiting.rend(); ++at) {
-            waiting += opentag("li", "", range(at->first, at->second));
+        // The top is the list's last.
+        for (std::size_t at = split.waiting.size(); at-- > 0;) {
+            waiting += opentag("li", "", range(split.waiting[at].first, split.waiting[at].second));
         }
         nests += tag("div", "class=\"nest\" " + attribute("data-split", number(static_cast<int>(index))),
                      tag("ol", "", waiting) + tag("p", "", escape(depthline(split.depth, deepest))));
