@@ -1,11 +1,23 @@
 # Writes a header that holds the view page's stylesheet and step script as
 # string_views, and the script's hash for the page's Content-Security-Policy.
 # Run with -DSTYLESHEETS=a.css|b.css -DSCRIPT=... -DOUTPUT=... -P embedpage.cmake; the
-# stylesheets are joined in the order given.
+# stylesheets are joined in the order given. Another page's assets take
+# -DSTYLENAME=, -DSCRIPTNAME= and -DGUARD= for the names in its own header
+# (the view page's, pagestylesheet, stepscript and SORTTRACE_PAGEASSETS_H, by
+# default); the script's hash is named SCRIPTNAME then "hash".
 include("${CMAKE_CURRENT_LIST_DIR}/base64sha256.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/compactasset.cmake")
 
 set(delimiter "pageasset")
+if(NOT DEFINED STYLENAME)
+  set(STYLENAME pagestylesheet)
+endif()
+if(NOT DEFINED SCRIPTNAME)
+  set(SCRIPTNAME stepscript)
+endif()
+if(NOT DEFINED GUARD)
+  set(GUARD SORTTRACE_PAGEASSETS_H)
+endif()
 string(REPLACE "|" ";" stylesheets "${STYLESHEETS}")
 foreach(file IN ITEMS ${stylesheets} "${SCRIPT}")
   file(READ "${file}" content)
@@ -30,17 +42,17 @@ sorttrace_compact_script("${script}" script)
 sorttrace_base64_sha256_text("${script}" scripthash)
 
 file(WRITE "${OUTPUT}.new" "// Made at build time from src/pages/assets/; edit those files, not this one.
-#ifndef SORTTRACE_PAGEASSETS_H
-#define SORTTRACE_PAGEASSETS_H
+#ifndef ${GUARD}
+#define ${GUARD}
 
 #include <string_view>
 
 namespace sorttrace {
 
-inline constexpr std::string_view pagestylesheet = R\"${delimiter}(${stylesheet})${delimiter}\";
-inline constexpr std::string_view stepscript = R\"${delimiter}(${script})${delimiter}\";
-// The base64 SHA-256 of stepscript, which the page's policy allows by hash.
-inline constexpr std::string_view stepscripthash = \"${scripthash}\";
+inline constexpr std::string_view ${STYLENAME} = R\"${delimiter}(${stylesheet})${delimiter}\";
+inline constexpr std::string_view ${SCRIPTNAME} = R\"${delimiter}(${script})${delimiter}\";
+// The base64 SHA-256 of ${SCRIPTNAME}, which the page's policy allows by hash.
+inline constexpr std::string_view ${SCRIPTNAME}hash = \"${scripthash}\";
 
 }  // namespace sorttrace
 

@@ -9,7 +9,9 @@
 # class: what stays in view and legible at every width, the marks named
 # where they stand, the projector layout; (print.test.mjs) the printed PDF
 # of the lesson and of the worksheet, read back by pdftotext; and
-# (recursion.test.mjs) the ranges waiting and the tree of splits.
+# (recursion.test.mjs) the ranges waiting and the tree of splits; and
+# (report.test.mjs) the teacher's report on the class fixture: its order,
+# sorting and filters, its links, axe-core and print.
 # Pages and screenshots are left in BUILD_DIR/browser/.
 # Usage: tests/browser-check.sh BUILD_DIR
 set -euo pipefail
@@ -31,4 +33,4 @@ if unshare -n true 2>/dev/null; then
   isolate=(unshare -n)
 fi
 
-SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs exercise.test.mjs policy.test.mjs layout.test.mjs print.test.mjs recursion.test.mjs
+SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs exercise.test.mjs policy.test.mjs layout.test.mjs print.test.mjs recursion.test.mjs report.test.mjs

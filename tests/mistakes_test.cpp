@@ -76,9 +76,11 @@ TEST(Registry, GroupsTheExercisesAnswersByScanThenItsOwnKinds) {
     for (const mistake* kind : answerkinds) {
         ids.push_back(kind->id);
     }
-    EXPECT_EQ(ids, (std::vector<std::string_view>{"left-scan-passes-equal", "left-scan-stops-at-right",
-                                                  "left-scan-starts-at-first", "right-scan-stops-at-equal",
-                                                  "right-scan-unbounded", "exchange-rule", "other"}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string_view>{
+                  "left-scan-passes-equal", "left-scan-stops-at-right", "left-scan-starts-at-first",
+                  "right-scan-stops-at-equal", "right-scan-unbounded", "right-part-first", "exchange-rule",
+                  "one-element-split", "next-rule", "depth-counted-splits", "depth-rule", "other"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "goldenruns.h"
 #include "htmlpage.h"
+#include "lessonwords.h"
 #include "observedrun.h"
 #include "pagedata.h"
 #include "pagewords.h"
@@ -51,6 +52,9 @@ void expectkeys(const std::array<pageword, count>& words, const std::string& htm
 
 TEST(PageData, HoldsEverySentenceOnceByAKeyTheScriptLooksUp) {
     expectkeys(stepsentences, pagedata(), R"(<template class="pagedata" data-where="step {step} of {last}")");
+    // Beside it, the patterns of a pass's comparisons.
+    expectkeys(substeppatterns, comparisondata(),
+               R"(<template class="comparisons" data-lp="a({at}) = {value} is below the pivot {pivot}: )");
     // The web page's glue: its words, escaped as every attribute's value is.
     expectkeys(websentences, webpagedata(),
                R"(<template class="webwords" data-refused="the address holds more than {limit} characters)");
@@ -80,8 +84,17 @@ TEST(PageData, GivesEachQuestionInOrderItsRulesAndTheControlsThatAnswerIt) {
         R"(</div>)"
         R"(<div data-question="exchange" data-name="exchanged" data-tries="1" data-otherkind="exchange-rule">)"
         R"(<button type="button" data-answer="yes">yes</button><button type="button" data-answer="no">no</button>)"
-        R"(</div></template>)"
-        "\n";
+        R"(</div>)"
+        // The range split next: its ranges are the result's own buttons.
+        R"(<div data-question="next" data-name="range split next" data-tries="1" data-otherkind="next-rule" )"
+        R"(data-rule="the ranges waiting are a stack: a split puts its right part on it, then its left part on )"
+        R"(top, each only when it holds two elements or more, and the range on top is split next"></div>)"
+        // A depth is 1 to 14: one split of each range from 1..15 down to 14..15.
+        R"(<div data-question="depth" data-name="depth of the recursion" data-tries="2" )"
+        R"(data-otherkind="depth-rule" data-rule="the depth is the most splits nested one inside another: the )"
+        R"(first split is depth 1, and a split is one deeper than the split whose call made it" )"
+        R"(data-refuse="Type a depth from {first} to {last}, then Enter." data-first="1" data-last="14">)" +
+        field + R"(<button type="submit">check</button></div></template>)" + "\n";
     EXPECT_EQ(data.substr(data.find("<div data-question=")), questions);
     // The kinds are those the page names, and the answers those its key writes.
     const checkresult result = checkrun(testsupport::goldenfile("duplicates.txt"));
@@ -124,7 +137,7 @@ TEST(PageData, OffersPlayItsPacesAndTheControlsTheirKeys) {
 
 // The view's page holds the data once, just before the script; the web
 // page's content does without it, its shell having it.
-TEST(PageData, StandsOnceInTheViewsPageBeforeTheScript) {
+TEST(PageData, StandsOnceInTheViewsPageBeforeTheScriptWithTheComparisonsPatterns) {
     const checkresult result = checkrun(testsupport::goldenfile("pivotlargest.txt"));
     ASSERT_EQ(result.outcome, verdict::same);
     const std::string page = htmlpage(result.run);
@@ -132,7 +145,8 @@ TEST(PageData, StandsOnceInTheViewsPageBeforeTheScript) {
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(page.find("<template class=\"pagedata\"", at + 1), std::string::npos);
     EXPECT_EQ(page.substr(at - 8, 8), "</main>\n");
-    EXPECT_EQ(page.substr(at + pagedata().size(), 8), "<script>");
+    const std::size_t after = at + pagedata().size();
+    EXPECT_EQ(page.substr(after, comparisondata().size() + 8), comparisondata() + "<script>");
     EXPECT_EQ(pagecontent(result.run).find("class=\"pagedata\""), std::string::npos);
 }
 

@@ -1,12 +1,14 @@
 // The recursion as the watched run keeps it: for every split, the ranges
-// still waiting, the split that made it and how deep it nests, checked
-// against a model of its own that knows only the trace's splitIndex values:
-// an explicit stack of ranges, the left part on top of the right.
+// still waiting, the split that made it and how deep it nests, and the
+// questions on it (which range is split next, how deep the splits went),
+// checked against a model of its own that knows only the trace's splitIndex
+// values: an explicit stack of ranges, the left part on top of the right.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@
 
 #include "goldenruns.h"
 #include "observedrun.h"
+#include "recursionkey.h"
 #include "traceparser.h"
 
 namespace sorttrace {
@@ -61,6 +64,77 @@ std::vector<modelsplit> model(const std::vector<testsupport::splitcall>& calls) 
     return splits;
 }
 
+// The questions on the recursion, from the model: after split k, the
+// ranges offered are those waiting as split k + 1 begins and split k's parts
+// of one element, by first position, asked only where there are two or
+// more; the answer is split k + 1's range; a part of one element is that
+// mistake, and the right part of split k while its left part is split next
+// is the right part sorted first. The depth is the deepest split's, shown
+// by a chain of splits each the parent of the next.
+void expectquestions(const observedrun& run, const std::vector<testsupport::splitcall>& calls,
+                     const std::vector<modelsplit>& splits) {
+    for (std::size_t index = 0; index < splits.size(); ++index) {
+        SCOPED_TRACE("after split " + std::to_string(index));
+        const std::optional<nextsplitkey> key = nextsplitfor(run, index);
+        if (index + 1 == splits.size()) {
+            EXPECT_FALSE(key.has_value());
+            continue;
+        }
+        const modelsplit& split = splits[index];
+        const modelsplit& next = splits[index + 1];
+        const int at = calls[index].splitIndex;
+        struct offered {
+            int first, last;
+            std::string_view mistake;
+            bool operator==(const offered&) const = default;
+        };
+        std::vector<offered> want;
+        for (const auto& [first, last] : next.waiting) {
+            const bool rightfirst =
+                first == at + 1 && last == split.last && next.first == split.first && next.last == at - 1;
+            want.push_back({first, last, rightfirst ? "right-part-first" : ""});
+        }
+        for (const int part : {at - 1, at + 1}) {
+            if (part >= split.first && part <= split.last &&
+                (part < at ? part - split.first == 0 : split.last - part == 0)) {
+                want.push_back({part, part, "one-element-split"});
+            }
+        }
+        std::sort(want.begin(), want.end(),
+                  [](const offered& a, const offered& b) { return a.first < b.first; });
+        if (want.size() < 2) {
+            EXPECT_FALSE(key.has_value());
+            continue;
+        }
+        ASSERT_TRUE(key.has_value());
+        std::vector<offered> got;
+        for (const rangechoice& choice : key->choices) {
+            got.push_back({choice.first, choice.last, choice.mistaken != nullptr ? choice.mistaken->id : ""});
+        }
+        EXPECT_EQ(got.size(), want.size());
+        for (std::size_t c = 0; c < std::min(got.size(), want.size()); ++c) {
+            EXPECT_TRUE(got[c] == want[c]) << "choice " << c << ": " << got[c].first << ".." << got[c].last
+                                           << " [" << got[c].mistake << "], the model's " << want[c].first
+                                           << ".." << want[c].last << " [" << want[c].mistake << "]";
+        }
+        ASSERT_LT(key->answer, key->choices.size());
+        EXPECT_EQ(std::make_pair(key->choices[key->answer].first, key->choices[key->answer].last),
+                  std::make_pair(next.first, next.last));
+    }
+    const depthkey depth = depthfor(run);
+    int deepest = 0;
+    for (const modelsplit& split : splits) {
+        deepest = std::max(deepest, split.depth);
+    }
+    EXPECT_EQ(depth.depth, deepest);
+    EXPECT_EQ(depth.splits, static_cast<int>(splits.size()));
+    ASSERT_EQ(depth.chain.size(), static_cast<std::size_t>(deepest));
+    EXPECT_EQ(depth.chain.front(), 0U);
+    for (std::size_t link = 1; link < depth.chain.size(); ++link) {
+        EXPECT_EQ(splits[depth.chain[link]].parent, static_cast<int>(depth.chain[link - 1]));
+    }
+}
+
 void expectmodel(const std::array<int, 15>& values) {
     const observedrun run = observe(elementarray(values));
     // The title and the initial array before the trace, the sorted array after it.
@@ -80,6 +154,7 @@ void expectmodel(const std::array<int, 15>& values) {
         EXPECT_EQ(split.parent, want.parent) << "split " << index;
         EXPECT_EQ(split.depth, want.depth) << "split " << index;
     }
+    expectquestions(run, *calls, expected);
 }
 
 TEST(Recursion, EveryGoldenRunsStackParentsAndDepthsAreTheModels) {

@@ -124,6 +124,11 @@ TEST(View, TakesARunWithAFlawAtItsStartAsARun) {
               "headings of a partition result end with one, the two headings of a pass do not\n");
 }
 
+const std::string namesalone =
+    "--names goes only with --report or --check --format=csv: the verdict lines and the JSON verdicts name "
+    "the "
+    "files alone";
+
 struct trouble {
     const char* name;
     std::vector<std::string> arguments;
@@ -250,11 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
         trouble{"TwoFilesWithoutCheck",
                 {"a.txt", "b.txt"},
                 "",
-                "more than one file named: only --check takes several"},
+                "more than one file named: only --check and --report take several"},
         trouble{"TwoFilesToExplain",
                 {"--explain", "a.txt", "b.txt"},
                 "",
-                "more than one file named: only --check takes several"},
+                "more than one file named: only --check and --report take several"},
         trouble{"StandardInputTwice",
                 {"--check", "-", "a.txt", "-"},
                 "",
@@ -262,20 +267,76 @@ INSTANTIATE_TEST_SUITE_P(
         trouble{"JsonWithoutCheck",
                 {"--format=json", "a.txt"},
                 "",
-                "--format=json goes only with --check: it writes verdicts, not a page"},
+                "--format=json goes only with --check or --report: it writes verdicts, not a page"},
         trouble{"JsonToExplain",
                 {"--explain", "--format=json"},
                 "",
-                "--format=json goes only with --check: it writes verdicts, not a page"},
+                "--format=json goes only with --check or --report: it writes verdicts, not a page"},
         trouble{"UnknownFormat",
                 {"--check", "--format=xml", "a.txt"},
                 "",
-                "unknown format: xml; the one format is json"},
+                "unknown format: xml; the formats are json and csv"},
         trouble{"FormatWithoutItsValue", {"--check", "--format", "json"}, "", "unknown option: --format"},
         trouble{"CheckAndExplain",
                 {"--check", "--explain", "run.txt"},
                 "",
-                "--check and --explain do not go together: --check writes no page"}),
+                "--check and --explain do not go together: --check writes no page"},
+        trouble{"ReportAndCheck",
+                {"--report", "a.txt", "--check"},
+                "",
+                "--report and --check do not go together: --report checks every file itself"},
+        trouble{"ReportAndExplain",
+                {"--explain", "--report", "a.txt"},
+                "",
+                "--report and --explain do not go together: --report writes the class's page"},
+        trouble{"CsvWithoutCheck",
+                {"--format=csv", "a.txt"},
+                "",
+                "--format=csv goes only with --check: it writes a verdict per file"},
+        trouble{"CsvReport",
+                {"--report", "--format=csv", "a.txt"},
+                "",
+                "--format=csv goes only with --check: it writes a verdict per file"},
+        trouble{
+            "NamesWithVerdictLines", {"--check", "--names", "names.tsv", "a.txt", "b.txt"}, "", namesalone},
+        trouble{"NamesWithJsonVerdicts",
+                {"--check", "--format=json", "--names=names.tsv", "a.txt"},
+                "",
+                namesalone},
+        trouble{"NamesWithAPage", {"--names", "names.tsv", "a.txt"}, "", namesalone},
+        trouble{"NamesWithoutItsFile",
+                {"--report", "a.txt", "--names"},
+                "",
+                "--names needs a file: --names NAMES"},
+        trouble{"NamesTwice",
+                {"--report", "--names", "a.tsv", "--names=b.tsv", "a.txt"},
+                "",
+                "--names given more than once: one file holds the learners' names"},
+        trouble{"NamesAndTheRunsFromStandardInput",
+                {"--report", "--names", "-"},
+                "",
+                "--names - and the file -: standard input can be read only once"},
+        // The names are read before any file, and a fault in them stops the check.
+        trouble{"NamesUnreadable",
+                {"--report", "--names", "/nonexistent/names.tsv", "/nonexistent/a.txt"},
+                "",
+                "cannot read the names file /nonexistent/names.tsv: No such file or directory"},
+        trouble{"NamesAFolder",
+                {"--check", "--format=csv", "--names", "/", "/nonexistent/a.txt"},
+                "",
+                "cannot read the names file /: Is a directory"},
+        trouble{"NamesWithoutATab",
+                {"--report", "--names", "-", "/nonexistent/a.txt"},
+                "a.txt\tAda\nb.txt Bob\n",
+                "names file -: line 2 has no tab between the file's name and the learner's name"},
+        trouble{"NamesOfAFileTwice",
+                {"--check", "--format=csv", "--names", "-", "/nonexistent/a.txt"},
+                "/nonexistent/a.txt\tAda\n/nonexistent/a.txt\tAnn\n",
+                "names file -: line 2 names /nonexistent/a.txt again, as line 1 does"},
+        trouble{"NamesOverAMegabyte",
+                {"--report", "--names", "-", "/nonexistent/a.txt"},
+                std::string((1 << 20) + 1, 'x'),
+                "names file -: it is over 1 MiB"}),
     [](const ::testing::TestParamInfo<trouble>& param) { return std::string(param.param.name); });
 
 // Status 1 means a run that departs, so a refused write of any output is 2.
@@ -285,7 +346,10 @@ TEST(View, RefusedOutputIsTroubleToo) {
                                                       {"--version"},
                                                       {"--help"},
                                                       {"--check", goldenrun, goldenrun},
-                                                      {"--check", "--format=json", goldenrun}}) {
+                                                      {"--check", "--format=json", goldenrun},
+                                                      {"--check", "--format=csv", goldenrun},
+                                                      {"--report", goldenrun},
+                                                      {"--report", "--format=json", goldenrun}}) {
         const outcome run = runprogram(view, arguments, outputto::fulldevice);
         EXPECT_EQ(run.exitstatus, 2) << arguments.front();
         EXPECT_EQ(run.err, "sorttrace-view: output device error: No space left on device\n")
@@ -660,6 +724,132 @@ TEST(View, ChecksABatchWithAFifoADirectoryADeviceAndASocket) {
     EXPECT_EQ(fifo.signal, 0) << "the check hung";
     EXPECT_EQ(fifo.err, "sorttrace-view: the input is empty\n");
     EXPECT_EQ(fifo.exitstatus, 2);
+}
+
+// The class fixture of tests/golden/class: 40 files, given in the order of
+// their names' bytes, as a shell's * in the C locale gives them.
+const std::string classfolder = golden + "/class";
+
+std::vector<std::string> classfiles() {
+    std::vector<std::string> files;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(classfolder)) {
+        if (entry.path().extension() == ".txt") {
+            files.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+outcome onclass(std::vector<std::string> options) {
+    const std::vector<std::string> files = classfiles();
+    EXPECT_EQ(files.size(), 40U);
+    options.emplace_back("--");
+    options.insert(options.end(), files.begin(), files.end());
+    return runprogram(view, options, surroundings{classfolder, 60});
+}
+
+TEST(ClassReport, WritesTheClassAsCsvAndJson) {
+    const outcome csv = onclass({"--check", "--format=csv", "--names", "names.tsv"});
+    EXPECT_EQ(csv.out, readfile(classfolder + "/class.csv"));
+    EXPECT_EQ(csv.err, "");
+    EXPECT_EQ(csv.exitstatus, 2);
+    const outcome json = onclass({"--report", "--format=json", "--names", "names.tsv"});
+    EXPECT_EQ(json.out, readfile(classfolder + "/report.json"));
+    EXPECT_EQ(json.err, "");
+    EXPECT_EQ(json.exitstatus, 2);
+}
+
+// check.jsonl is what --check --format=json wrote for the class before the
+// report and the CSV were added: the manual page's format, byte for byte.
+TEST(ClassReport, LeavesTheJsonVerdictsAsTheyWere) {
+    const outcome json = onclass({"--check", "--format=json"});
+    EXPECT_EQ(json.out, readfile(classfolder + "/check.jsonl"));
+    EXPECT_EQ(json.err, "");
+    EXPECT_EQ(json.exitstatus, 2);
+}
+
+TEST(ClassReport, WritesThePageInOneGoWithTheWorstStatus) {
+    const outcome page = runprogram(
+        view, {"--report", "--", golden + "/duplicates.txt", golden + "/faulty/left-scan-passes-equal.txt"});
+    EXPECT_EQ(page.out.rfind("<!DOCTYPE html>", 0), 0U) << page.out.substr(0, 200);
+    EXPECT_EQ(page.err, "");
+    EXPECT_EQ(page.exitstatus, 1);
+    // Standard input alone, when no file is named.
+    const outcome one =
+        runprogram(view, {"--report", "--format=json"}, outputto::file, readfile(golden + "/equal.txt"));
+    EXPECT_EQ(
+        one.out,
+        "{\"summary\": {\"files\": 1, \"exact\": 1, \"departs\": 0, \"notarun\": 0, \"mistakes\": []},\n"
+        "\"files\": [\n{\"file\": \"-\", \"name\": \"-\", \"status\": 0, \"line\": null, \"column\": null, "
+        "\"message\": null, \"note\": null, \"mistake\": null}]}\n");
+    EXPECT_EQ(one.exitstatus, 0);
+}
+
+// Names a learner may give a file, and names a names file may give a
+// learner: HTML, quotes, commas, line ends, bytes that are not UTF-8, a
+// formula; and a trace whose own text is hostile.
+TEST(ClassReport, EscapesHostileNamesAndContents) {
+    const scratchfolder folder;
+    (void)folder.file("two\nlines.txt", readfile(golden + "/faulty/left-scan-passes-equal.txt"));
+    (void)folder.file("bin\xff.txt", readfile(golden + "/duplicates.txt"));
+    (void)folder.file("<b>&amp;\".txt", cutrun.substr(0, 97) + "<b>\"hi\", =x\n");
+    (void)folder.file("=cmd.txt", readfile(golden + "/equal.txt"));
+    (void)folder.file(
+        "names.tsv",
+        "bin\xff.txt\t<img src=x onerror=alert(1)>, \"Bo\"\n=cmd.txt\t@Ann\r\nnobody.txt\tNo One\n");
+    const std::vector<std::string> files = {"two\nlines.txt", "bin\xff.txt", "<b>&amp;\".txt", "=cmd.txt"};
+    const auto run = [&](std::vector<std::string> options) {
+        options.insert(options.end(), files.begin(), files.end());
+        return runprogram(view, options, surroundings{folder.path(), 60});
+    };
+    // A line of the names that names no file given is said, and not used.
+    const std::string warning =
+        "sorttrace-view: names file names.tsv: line 3 names nobody.txt, which is not among the files; its "
+        "name "
+        "is not used\n";
+    const std::string messagejson =
+        "line 3, column 1: the first heading of pass 1 of split of 1..15 should be \\\" diagnostic output "
+        "from "
+        "split\\\", found \\\"<b>\\\"hi\\\", =x\\\"";
+    const outcome csv = run({"--check", "--format=csv", "--names", "names.tsv", "--"});
+    EXPECT_EQ(
+        csv.out,
+        "file,name,status,line,column,mistake,message,note\r\n"
+        "\"two\nlines.txt\",\"two\nlines.txt\",1,8,11,left-scan-passes-equal,\"line 8, column 11: the left "
+        "field of pass 2 of split of 1..15 should be 4, found 6\",\"" +
+            leftscannote +
+            "\"\r\n"
+            "bin\uFFFD.txt,\"<img src=x onerror=alert(1)>, \"\"Bo\"\"\",0,,,,,\r\n"
+            "\"<b>&amp;\"\".txt\",\"<b>&amp;\"\".txt\",1,3,1,,\"line 3, column 1: the first heading of "
+            "pass 1 of split of 1..15 should be \"\" diagnostic output from split\"\", found "
+            "\"\"<b>\"\"hi\"\", =x\"\"\",\r\n"
+            "'=cmd.txt,'@Ann,0,,,,,\r\n");
+    EXPECT_EQ(csv.err, warning);
+    EXPECT_EQ(csv.exitstatus, 1);
+
+    const outcome json = run({"--report", "--format=json", "--names=names.tsv", "--"});
+    EXPECT_EQ(
+        json.out,
+        "{\"summary\": {\"files\": 4, \"exact\": 2, \"departs\": 2, \"notarun\": 0, \"mistakes\": [\n"
+        "{\"mistake\": \"left-scan-passes-equal\", \"count\": 1, \"files\": [\"two\\nlines.txt\"]}]},\n"
+        "\"files\": [\n"
+        "{\"file\": \"two\\nlines.txt\", \"name\": \"two\\nlines.txt\", \"status\": 1, \"line\": 8, "
+        "\"column\": 11, \"message\": \"line 8, column 11: the left field of pass 2 of split of 1..15 should "
+        "be 4, found 6\", \"note\": \"" +
+            leftscannote +
+            "\", \"mistake\": \"left-scan-passes-equal\"},\n"
+            "{\"file\": \"bin\uFFFD.txt\", \"name\": \"<img src=x onerror=alert(1)>, \\\"Bo\\\"\", "
+            "\"status\": "
+            "0, \"line\": null, \"column\": null, \"message\": null, \"note\": null, \"mistake\": null},\n"
+            "{\"file\": \"<b>&amp;\\\".txt\", \"name\": \"<b>&amp;\\\".txt\", \"status\": 1, \"line\": 3, "
+            "\"column\": 1, \"message\": \"" +
+            messagejson +
+            "\", \"note\": null, \"mistake\": null},\n"
+            "{\"file\": \"=cmd.txt\", \"name\": \"@Ann\", \"status\": 0, \"line\": null, \"column\": null, "
+            "\"message\": null, \"note\": null, \"mistake\": null}]}\n");
+    EXPECT_EQ(json.err, warning);
+    EXPECT_EQ(json.exitstatus, 1);
 }
 
 }  // namespace

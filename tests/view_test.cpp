@@ -3,15 +3,17 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "capture.h"
 #include "checkwords.h"
+#include "contrast.h"
 #include "digest.h"
 #include "goldenruns.h"
 #include "html.h"
@@ -83,6 +85,35 @@ std::string until(std::string_view html, std::string_view open,
     return std::string(html.substr(start + open.size(), end - start - open.size()));
 }
 
+// A comparison's words as the page writes them ("rp 15 42 42 14": its
+// pattern's key, then the numbers of the pattern's names in the order they
+// first stand) made a sentence with the pattern the page's data holds.
+std::string comparisonsentence(std::string_view page, const std::string& words) {
+    std::istringstream numbers(words);
+    std::string key;
+    numbers >> key;
+    std::size_t at = 0;
+    const std::string pattern = unescaped(
+        between(page.substr(page.find("<template class=\"comparisons\"")), " data-" + key + "=\"", "\"", at));
+    std::map<std::string, std::string> slots;
+    std::string said;
+    for (std::size_t start = 0; start < pattern.size();) {
+        const std::size_t open = pattern.find('{', start);
+        if (open == std::string::npos) {
+            said += pattern.substr(start);
+            break;
+        }
+        const std::size_t close = pattern.find('}', open);
+        const std::string name = pattern.substr(open + 1, close - open - 1);
+        if (!slots.contains(name)) {
+            numbers >> slots[name];
+        }
+        said += pattern.substr(start, open - start) + slots[name];
+        start = close + 1;
+    }
+    return said;
+}
+
 // One line per table row of the page: "pass 2: 200P 17 93L⇄ ... | past-end cell | trace | sentence",
 // each cell its value followed by its marks.
 std::string pagerows(std::string_view page) {
@@ -121,11 +152,11 @@ std::string pagerows(std::string_view page) {
         line += " | " + unescaped(until(row, "<td class=\"trace\">", {"<td"}, at));
         line += " | " + unescaped(between(row, "<td class=\"say\"><p>", "</p>", at));
         rows += line + "\n";
-        // A pass's comparisons, one line each.
+        // A pass's comparisons, one line each, worded from the page's patterns.
         const std::size_t listend = row.find("</ol>", at);
         for (std::size_t item = row.find("<li ", at); item < listend; item = row.find("<li ", at)) {
             at = item;
-            rows += "  - " + unescaped(until(row, "\">", {"<li", "</ol>"}, at)) + "\n";
+            rows += "  - " + comparisonsentence(page, between(row, "data-w=\"", "\"", at)) + "\n";
         }
     }
     return rows;
@@ -275,6 +306,86 @@ std::string stepnumbers(std::string_view page) {
     return steps;
 }
 
+// The questions on the recursion, in the words of the run whose splits are
+// 1..15 (200 lands at 14), 1..13 (2 at 1), 2..13 (17 at 4), 2..3 (5 at 2),
+// 5..13 (45 at 7), 5..6 (17 at 5), 8..13 (140 at 12), 8..11 (76 at 9) and
+// 10..11 (120 at 11): asked after each split that leaves two ranges or more
+// to choose from, the parts of one element among them; the answer key's
+// lines; and the depth, 7, at the end.
+TEST(Page, AsksWhichRangeIsSplitNextAndHowDeepTheRecursionWent) {
+    const checkresult result = checkrun(golden("pivotlargest.txt"));
+    ASSERT_EQ(result.outcome, verdict::same);
+    const std::string page = htmlpage(result.run);
+    std::string keys;
+    std::string asked;
+    for (std::size_t at = page.find("<p data-key=\"next\""); at != std::string::npos;
+         at = page.find("<p data-key=\"next\"", at + 1)) {
+        keys += unescaped(page.substr(at, page.find("</p>", at) - at)) + "\n";
+    }
+    for (std::size_t at = page.find("<p data-ask=\"next\""); at != std::string::npos;
+         at = page.find("<p data-ask=\"next\"", at + 1)) {
+        asked += page.substr(at, page.find("</template>", at) - at) + "\n";
+    }
+    EXPECT_EQ(
+        keys,
+        "<p data-key=\"next\" data-answer=\"1..13\">1..13 is split next: the left part of 1..15, on top of "
+        "the ranges waiting\n"
+        "<p data-key=\"next\" data-answer=\"2..3\">2..3 is split next: the left part of 2..13, on top of the "
+        "ranges waiting\n"
+        "<p data-key=\"next\" data-answer=\"5..13\">5..13 is split next: it waits on top, neither part of "
+        "2..3 "
+        "holding two elements or more\n"
+        "<p data-key=\"next\" data-answer=\"5..6\">5..6 is split next: the left part of 5..13, on top of the "
+        "ranges waiting\n"
+        "<p data-key=\"next\" data-answer=\"8..13\">8..13 is split next: it waits on top, neither part of "
+        "5..6 "
+        "holding two elements or more\n"
+        "<p data-key=\"next\" data-answer=\"8..11\">8..11 is split next: the left part of 8..13, on top of "
+        "the "
+        "ranges waiting\n"
+        "<p data-key=\"next\" data-answer=\"10..11\">10..11 is split next: the right part of 8..11, whose "
+        "left "
+        "part holds fewer than two elements\n");
+    const std::string choices = [](std::initializer_list<std::string_view> ranges) {
+        std::string buttons = R"(<div data-choices="next">)";
+        int key = 0;
+        for (const std::string_view range : ranges) {
+            const std::string number = std::to_string(++key);
+            buttons.append(R"(<button type="button" data-answer=")").append(range);
+            buttons.append(R"(" aria-keyshortcuts=")").append(number).append(R"(">)");
+            buttons.append(number).append(": ").append(range).append("</button>");
+        }
+        return buttons + "</div>";
+    }({"2..3", "5..13"});
+    EXPECT_NE(asked.find(
+                  "<p data-ask=\"next\">The split of 2..13 is done. Which range is split next? Choose it, "
+                  "or press its number:<p data-for=\"next\" data-answer=\"5..13\" "
+                  "data-kind=\"right-part-first\">5..13 is the right part of 2..13, and its left part, 2..3, "
+                  "is split before it" +
+                  choices + "\n"),
+              std::string::npos)
+        << asked;
+    EXPECT_NE(
+        asked.find("<p data-ask=\"next\">The split of 8..13 is done. Which range is split next? Choose it, "
+                   "or press its number:<p data-for=\"next\" data-answer=\"13..13\" "
+                   "data-kind=\"one-element-split\">13..13 holds one element, in its final place already: a "
+                   "part of one element is never split<div data-choices=\"next\">"),
+        std::string::npos)
+        << asked;
+    // Seven questions: 1..13 and 10..11 leave one range only to choose from, and none follows 10..11.
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), '\n'), 7);
+    EXPECT_NE(
+        page.find("<p data-ask=\"depth\">How deep did the recursion go? Type the most splits nested one "
+                  "inside another, the first split alone being depth 1.<p "
+                  "data-for=\"depth\" data-answer=\"9\" data-kind=\"depth-counted-splits\">you counted every "
+                  "split, 9 of them, but a split nests only inside the split whose call made it</template>"),
+        std::string::npos);
+    EXPECT_NE(
+        page.find("<p data-key=\"depth\" data-answer=\"7\">7: 1..15, 1..13, 2..13, 5..13, 8..13, 8..11, "
+                  "10..11, each split made by the one before it</p>"),
+        std::string::npos);
+}
+
 TEST(Page, NumbersEveryStepInPageOrderWithThePromptBeforeItsPasses) {
     // Ascending 1..15: each split makes one pass, so a split is a heading and three steps.
     const std::string page =
@@ -351,20 +462,8 @@ TEST(Page, EscapesEveryTextItWrites) {
     EXPECT_EQ(escape("a(a'first) <b> & \"c\""), "a(a&#39;first) &lt;b&gt; &amp; &quot;c&quot;");
 }
 
-double luminance(std::string_view hex) {
-    double sum = 0;
-    const std::array<double, 3> weights{0.2126, 0.7152, 0.0722};
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        const double channel = std::stoi(std::string(hex.substr(1 + 2 * i, 2)), nullptr, 16) / 255.0;
-        sum += weights[i] * (channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4));
-    }
-    return sum;
-}
-
 double contrast(const markcolours& colours) {
-    const double lighter = std::max(luminance(colours.foreground), luminance(colours.background));
-    const double darker = std::min(luminance(colours.foreground), luminance(colours.background));
-    return (lighter + 0.05) / (darker + 0.05);
+    return testsupport::contrast(colours.foreground, colours.background);
 }
 
 TEST(Page, EveryMarkHasItsOwnSymbolAndReadableTextInBothSchemes) {

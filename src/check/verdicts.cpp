@@ -60,6 +60,29 @@ std::string stringornull(std::string_view text) {
     return text.empty() ? "null" : jsonstring(text);
 }
 
+// The verdict's object, with "name" after "file" when a learner is given.
+std::string verdictobject(std::string_view name, const std::string_view* learner, const checkresult& result) {
+    std::string json = "{\"file\": ";
+    json.append(jsonstring(name));
+    if (learner != nullptr) {
+        json.append(", \"name\": ").append(jsonstring(*learner));
+    }
+    json.append(", \"status\": ")
+        .append(std::to_string(static_cast<int>(result.outcome)))
+        .append(", \"line\": ")
+        .append(numberornull(result.line))
+        .append(", \"column\": ")
+        .append(numberornull(result.column))
+        .append(", \"message\": ")
+        .append(stringornull(checkmessage(result)))
+        .append(", \"note\": ")
+        .append(stringornull(checknote(result)))
+        .append(", \"mistake\": ")
+        .append(stringornull(checkmistake(result)))
+        .append("}");
+    return json;
+}
+
 }  // namespace
 
 std::string shownname(std::string_view name) {
@@ -118,22 +141,11 @@ std::string jsonstring(std::string_view text) {
 }
 
 std::string verdictjson(std::string_view name, const checkresult& result) {
-    std::string json = "{\"file\": ";
-    json.append(jsonstring(name))
-        .append(", \"status\": ")
-        .append(std::to_string(static_cast<int>(result.outcome)))
-        .append(", \"line\": ")
-        .append(numberornull(result.line))
-        .append(", \"column\": ")
-        .append(numberornull(result.column))
-        .append(", \"message\": ")
-        .append(stringornull(checkmessage(result)))
-        .append(", \"note\": ")
-        .append(stringornull(checknote(result)))
-        .append(", \"mistake\": ")
-        .append(stringornull(checkmistake(result)))
-        .append("}\n");
-    return json;
+    return verdictobject(name, nullptr, result) + "\n";
+}
+
+std::string namedverdictjson(std::string_view file, std::string_view learner, const checkresult& result) {
+    return verdictobject(file, &learner, result);
 }
 
 }  // namespace sorttrace

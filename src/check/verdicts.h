@@ -36,6 +36,10 @@ std::string jsonstring(std::string_view text);
 // none), "message", "note" and "mistake" (strings, or null where empty).
 std::string verdictjson(std::string_view name, const checkresult& result);
 
+// The same object with "name" and the learner's name after "file", and no
+// line end, for a document that holds many.
+std::string namedverdictjson(std::string_view file, std::string_view learner, const checkresult& result);
+
 }  // namespace sorttrace
 
 #endif

@@ -515,8 +515,13 @@ inline constexpr std::array registry{
                   "scan starts just after the pivot and the right scan at the range's end, each looks before "
                   "it moves, and the right scan passes elements equal to the pivot"),
 
-    // The exercise's other kinds of wrong answer.
+    // The exercise's other kinds of wrong answer: of a pass, of the range
+    // split next, of the recursion's depth.
     exercisekind("exchange-rule", "the exchange: it is made only while left is not past right"),
+    exercisekind("one-element-split", "a part of one element taken as split next: it is in place already"),
+    exercisekind("next-rule", "the range split next: the one on top of the ranges waiting"),
+    exercisekind("depth-counted-splits", "the depth taken as the number of splits"),
+    exercisekind("depth-rule", "the depth: the most splits nested one inside another"),
     exercisekind("other", "answers that no known mistake gives"),
 };
 
@@ -546,9 +551,10 @@ constexpr std::size_t countof(mistakefamily family) {
 
 // The kinds the exercise groups wrong answers by: the mistakes that give a
 // wrong answer of the left scan, then those of the right scan, each in the
-// switches' order, then the exercise's own kinds.
+// switches' order, then the right part sorted first, which gives a wrong
+// range split next, then the exercise's own kinds.
 inline constexpr std::size_t answerkindcount = [] {
-    std::size_t count = countof(mistakefamily::exercise);
+    std::size_t count = countof(mistakefamily::exercise) + 1;
     for (const mistake& m : registry) {
         count += m.scan != scanside::none ? 1 : 0;
     }
@@ -564,6 +570,7 @@ inline constexpr std::array<const mistake*, answerkindcount> answerkinds = [] {
             }
         }
     }
+    kinds.at(next++) = &registry.at(static_cast<std::size_t>(slip::rightpartfirst));
     for (const mistake& m : registry) {
         if (m.family == mistakefamily::exercise) {
             kinds.at(next++) = &m;

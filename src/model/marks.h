@@ -11,7 +11,8 @@
 namespace sorttrace {
 
 // The kinds of mark, in the order the legend lists them and a cell shows
-// their symbols.
+// their symbols: the quick sort's, then those only the three simple sorts
+// show (settled they share with it).
 enum class mark : std::size_t {
     pivot,
     left,
@@ -22,8 +23,19 @@ enum class mark : std::size_t {
     swap,
     settled,
     outside,
+    compared,
+    exchanged,
+    held,
+    goeshere,
+    shifted,
+    smallest,
+    inorder,
 };
-inline constexpr std::size_t markcount = static_cast<std::size_t>(mark::outside) + 1;
+// The quick sort's kinds are the first quickmarkcount; its page's legend,
+// styles and key walk those alone, so that a kind added after them leaves
+// that page as it is.
+inline constexpr std::size_t quickmarkcount = static_cast<std::size_t>(mark::outside) + 1;
+inline constexpr std::size_t markcount = static_cast<std::size_t>(mark::inorder) + 1;
 
 // The marks of one cell, a bit per kind.
 class markset {
@@ -55,10 +67,10 @@ struct swatch {
     markcolours dark;
 };
 
-// Indexed by mark. Okabe-Ito colours, told apart by colour-blind readers;
-// every text colour stands at least 4.5:1 against its background, in both
-// schemes.
-inline constexpr std::array<swatch, markcount> swatches{{
+// The quick sort's marks, indexed by mark. Okabe-Ito colours, told apart by
+// colour-blind readers; every text colour stands at least 4.5:1 against its
+// background, in both schemes.
+inline constexpr std::array<swatch, quickmarkcount> swatches{{
     {mark::pivot,
      "pivot",
      "P",
@@ -124,10 +136,69 @@ inline constexpr std::array<swatch, markcount> swatches{{
      {"#c8c8c8", "#2b2b2b"}},
 }};
 
-// The table cannot drift from the enum: entry i is the swatch of mark i.
+// The marks only the exchange, insertion and selection sorts show, indexed
+// by mark less quickmarkcount, on the same rules as the quick sort's; each
+// symbol differs from every other mark's. Which sort shows which is
+// simplesorts.h's marksof.
+inline constexpr std::array<swatch, markcount - quickmarkcount> simpleswatches{{
+    {mark::compared,
+     "compared",
+     "\u2276",
+     "compared: the two elements this step compares",
+     "compared",
+     {"#000000", "#f0e442"},
+     {"#000000", "#f0e442"}},
+    {mark::exchanged,
+     "exchanged",
+     "\u2194",
+     "exchanged through swap: the two cells that changed places, or one cell where an element is exchanged "
+     "with itself",
+     "exchanged",
+     {"#000000", "#009e73"},
+     {"#000000", "#009e73"}},
+    {mark::held,
+     "held",
+     "\u25c6",
+     "the element being inserted: taken out and held while the scan compares",
+     "being inserted",
+     {"#000000", "#e69f00"},
+     {"#000000", "#e69f00"}},
+    {mark::goeshere,
+     "goeshere",
+     "\u2193",
+     "where the element being inserted goes",
+     "it goes here",
+     {"#000000", "#56b4e9"},
+     {"#000000", "#56b4e9"}},
+    {mark::shifted,
+     "shifted",
+     "\u00bb",
+     "moved up one place to make room for the element being inserted",
+     "moved up one place",
+     {"#000000", "#d4ebf9"},
+     {"#ffffff", "#1f4e6e"}},
+    {mark::smallest,
+     "smallest",
+     "\u2605",
+     "the smallest so far of the part still to sort, the first of equal ones",
+     "smallest so far",
+     {"#000000", "#d98cb8"},
+     {"#000000", "#d98cb8"}},
+    {mark::inorder,
+     "inorder",
+     "\u2264",
+     "in order so far: the part the insertion sort has sorted, not yet in its final place",
+     "in order so far",
+     {"#000000", "#dcefe6"},
+     {"#ffffff", "#1d4d3c"}},
+}};
+
+// The tables cannot drift from the enum: entry i of the two, one after the
+// other, is the swatch of mark i.
 static_assert([] {
     for (std::size_t index = 0; index < markcount; ++index) {
-        if (swatches[index].kind != static_cast<mark>(index)) {
+        const swatch& s = index < quickmarkcount ? swatches[index] : simpleswatches[index - quickmarkcount];
+        if (s.kind != static_cast<mark>(index)) {
             return false;
         }
     }
@@ -135,7 +206,8 @@ static_assert([] {
 }());
 
 inline const swatch& swatchof(mark m) {
-    return swatches[static_cast<std::size_t>(m)];
+    const auto index = static_cast<std::size_t>(m);
+    return index < quickmarkcount ? swatches[index] : simpleswatches[index - quickmarkcount];
 }
 
 }  // namespace sorttrace

@@ -36,11 +36,20 @@ std::string answerkey(const lesson& taught) {
                                   answer("right", s.pass->right) + answer("exchange", s.pass->exchange));
                 break;
             case rowkind::result:
+                if (s.recursion) {
+                    passes += tag("li", attribute("data-step", number(s.row.step)),
+                                  tag("p", "", escape(s.name)) + answer(s.recursion->id, s.recursion->asked));
+                }
                 splits += tag("li", attribute("data-step", number(prompt)),
                               tag("p", "", heading) + tag("ul", "", passes));
                 break;
-            case rowkind::initial:
             case rowkind::sorted:
+                if (s.recursion) {
+                    splits += tag("li", attribute("data-step", number(s.row.step)),
+                                  tag("p", "", escape(s.name)) + answer(s.recursion->id, s.recursion->asked));
+                }
+                break;
+            case rowkind::initial:
                 break;
         }
     }

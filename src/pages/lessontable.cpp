@@ -71,14 +71,22 @@ std::string_view kindname(rowkind kind) {
 // names the outline's part that does each item, in order (data-parts), and
 // each item the position it looks at (left in the left scan, part 2; right
 // in the right scan, part 4), as data-at where it compares that position's
-// element with the pivot, as data-on where it compares nothing.
+// element with the pivot, as data-on where it compares nothing. An item's
+// words are its pattern's key and numbers (data-w, "rp 15 42 42 14"), the
+// patterns standing once in the page's data: the step script words them.
 std::string substeplist(const passlesson& pass) {
     std::string items;
     std::string parts;
     for (const substepline& step : pass.substeps) {
         parts.append(parts.empty() ? "" : " ").append(number(step.outlinepart));
-        items += opentag("li", attribute(step.compares ? "data-at" : "data-on", number(step.position)),
-                         escape(step.sentence));
+        std::string words(step.wording.key);
+        for (const int value : step.wording.values) {
+            words.append(" ").append(number(value));
+        }
+        items += opentag("li",
+                         attribute(step.compares ? "data-at" : "data-on", number(step.position)) + " " +
+                             attribute("data-w", words),
+                         "");
     }
     std::erase(items, '\n');
     return tag(
@@ -102,6 +110,9 @@ std::string steprow(const lessonstep& s, bool departs) {
     }
     if (r.kind == rowkind::result) {
         say += tag("span", attribute("class", "verdict"), "");  // the step mode's word on a prediction
+    }
+    if (s.recursion) {
+        say += exercisetemplate(*s.recursion);
     }
     if (departs) {
         // Marked by a symbol and words as well as by its colour.

@@ -6,6 +6,7 @@
 
 #include "html.h"
 #include "lessonrows.h"
+#include "lessonwords.h"
 #include "mistakes.h"
 #include "pagewords.h"
 
@@ -38,7 +39,10 @@ struct question {
     int tries = 1;               // how many answers a learner may give before the right one is shown
     std::string_view otherkind;  // the kind of a wrong answer that no mistake of the key gives
     std::string_view rule;       // said on such an answer
-    bool typed = false;          // answered by a typed position
+    bool typed = false;          // answered by a typed number, from first to last
+    int first = 0;
+    int last = 0;
+    std::string_view refuse{};  // the words on a number typed out of range, where not askrange's
     std::array<answerbutton, 2> buttons{};
 };
 
@@ -47,23 +51,32 @@ struct question {
 constexpr int lowestposition = elementarray::first - 1;
 constexpr int highestposition = pastend;
 
-// The exercise's questions, in the order it asks them of each pass; a yes
-// or no leaves nothing to try again. Made when asked for: the words are
-// pagewords.cpp's constants, made with that file.
-std::array<question, 3> questions() {
+// The deepest a run's splits can nest: one split of each range from 1..15 down to 14..15.
+constexpr int deepestnesting = elementarray::size - 1;
+
+// The exercise's questions: those it asks of each pass, in that order; a
+// yes or no leaves nothing to try again; then the range split next, asked
+// at a split's result, its ranges the result's own buttons, and the depth
+// at the end. Made when asked for: the words are pagewords.cpp's
+// constants, made with that file.
+std::array<question, 5> questions() {
     return {{
         {.id = "left",
          .name = leftname,
          .tries = 2,
          .otherkind = exercisekindid("other"),
          .rule = leftrule,
-         .typed = true},
+         .typed = true,
+         .first = lowestposition,
+         .last = highestposition},
         {.id = "right",
          .name = rightname,
          .tries = 2,
          .otherkind = exercisekindid("other"),
          .rule = rightrule,
          .typed = true,
+         .first = lowestposition,
+         .last = highestposition,
          .buttons = {{{.answer = "none", .label = norunlabel}}}},
         {.id = "exchange",
          .name = exchangename,
@@ -71,6 +84,20 @@ std::array<question, 3> questions() {
          .otherkind = exercisekindid("exchange-rule"),
          .rule = {},
          .buttons = {{{.answer = "yes", .label = yeslabel}, {.answer = "no", .label = nolabel}}}},
+        {.id = "next",
+         .name = nextname,
+         .tries = 1,
+         .otherkind = exercisekindid("next-rule"),
+         .rule = nextrule},
+        {.id = "depth",
+         .name = depthname,
+         .tries = 2,
+         .otherkind = exercisekindid("depth-rule"),
+         .rule = depthrule,
+         .typed = true,
+         .first = 1,
+         .last = deepestnesting,
+         .refuse = depthrefused},
     }};
 }
 
@@ -154,11 +181,14 @@ std::string questiondata(const question& q) {
     if (!q.rule.empty()) {
         attributes.append(" ").append(attribute("data-rule", q.rule));
     }
+    if (!q.refuse.empty()) {
+        attributes.append(" ").append(attribute("data-refuse", q.refuse));
+    }
     std::string answers;
     if (q.typed) {
         // Appended piece by piece: GCC 12 takes a literal before a string for an overlapping copy.
-        attributes.append(" ").append(attribute("data-first", number(lowestposition)));
-        attributes.append(" ").append(attribute("data-last", number(highestposition)));
+        attributes.append(" ").append(attribute("data-first", number(q.first)));
+        attributes.append(" ").append(attribute("data-last", number(q.last)));
         answers += positionfield() + tag("button", "type=\"submit\"", escape(checklabel));
     }
     for (const answerbutton& b : q.buttons) {
@@ -189,6 +219,10 @@ std::string pagedata() {
     // which would stand between the controls.
     std::erase(content, '\n');
     return tag("template", "class=\"pagedata\"" + sentences(stepsentences), content);
+}
+
+std::string comparisondata() {
+    return tag("template", "class=\"comparisons\"" + sentences(substeppatterns), "");
 }
 
 std::string webpagedata() {

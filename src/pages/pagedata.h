@@ -25,6 +25,11 @@ namespace sorttrace {
 //                         answer's words)
 std::string pagedata();
 
+// A <template class="comparisons"> whose data- attributes are the patterns
+// of a pass's comparisons, by key (lessonwords.h): a comparison on the page
+// is its key and numbers, which the script words with them.
+std::string comparisondata();
+
 // The same for the web page's glue: a <template class="webwords"> whose
 // data- attributes are its sentences, by key.
 std::string webpagedata();

@@ -30,7 +30,7 @@ std::string htmlpage(const observedrun& run, std::string_view before, std::optio
     const std::string body =
         tag("main", "",
             std::string(before) + lessoncontent(taught, departsat) + answerkey(taught) + runtext(run)) +
-        pagedata() + tag("script", "", stepscript);
+        pagedata() + comparisondata() + tag("script", "", stepscript);
     return "<!DOCTYPE html>\n" +
            tag("html", attribute("lang", "en"), tag("head", "", head) + tag("body", "", body));
 }

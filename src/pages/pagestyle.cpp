@@ -110,6 +110,8 @@ std::string worksheetrules() {
     rules.append(";--sheet-split:").append(cssstring(w.split));
     rules.append(";--sheet-pass:").append(cssstring(w.pass));
     rules.append(";--sheet-result:").append(cssstring(w.result));
+    rules.append(";--sheet-next:").append(cssstring(w.next));
+    rules.append(";--sheet-depth:").append(cssstring(w.depth));
     return rules.append("}\n");
 }
 

@@ -26,11 +26,10 @@ std::string asking(std::string_view asked, const question& q) {
     // Paragraphs whose end tags the next one, or the template's end, implies.
     std::string content = opentag("p", attributes, escape(q.asked));
     for (const mistakenline& wrong : q.mistaken) {
-        content +=
-            opentag("p",
-                    attribute("data-for", asked) + " " + attribute("data-answer", number(wrong.answer)) +
-                        " " + attribute("data-kind", wrong.kind),
-                    escape(wrong.words));
+        content += opentag("p",
+                           attribute("data-for", asked) + " " + attribute("data-answer", wrong.answer) + " " +
+                               attribute("data-kind", wrong.kind),
+                           escape(wrong.words));
     }
     return content;
 }
@@ -72,6 +71,23 @@ static_assert(outlineparts.size() == 9, "page.css lights the numbers of the outl
 std::string exercisetemplate(const passlesson& pass) {
     std::string content =
         asking("left", pass.left) + asking("right", pass.right) + asking("exchange", pass.exchange);
+    std::erase(content, '\n');
+    return tag("template", attribute("class", "exercise"), content);
+}
+
+std::string exercisetemplate(const recursionquestion& asked) {
+    std::string content = asking(asked.id, asked.asked);
+    if (!asked.choices.empty()) {
+        // The ranges offered, each a button with its number key.
+        std::string buttons;
+        for (std::size_t at = 0; at < asked.choices.size(); ++at) {
+            buttons += tag("button",
+                           "type=\"button\" " + attribute("data-answer", asked.choices[at].first) + " " +
+                               attribute("aria-keyshortcuts", number(static_cast<int>(at + 1))),
+                           escape(asked.choices[at].second));
+        }
+        content += tag("div", attribute("data-choices", asked.id), buttons);
+    }
     std::erase(content, '\n');
     return tag("template", attribute("class", "exercise"), content);
 }

@@ -15,6 +15,11 @@ namespace sorttrace {
 // answer that one gives. The right answers are the answer key's.
 std::string exercisetemplate(const passlesson& pass);
 
+// The question on the recursion at a split's result or at the end: its
+// words, the ranges offered as buttons, each with its number key
+// (aria-keyshortcuts), and the words on each mistaken answer.
+std::string exercisetemplate(const recursionquestion& asked);
+
 // The step controls' words, and the kinds of mistaken answers with their rules.
 std::string controltemplates();
 

@@ -12,11 +12,16 @@
 #include <vector>
 
 #include "checkwords.h"
+#include "classcsv.h"
+#include "classnames.h"
+#include "classreport.h"
 #include "console.h"
 #include "explainpage.h"
 #include "html.h"
 #include "htmlpage.h"
 #include "lessonrows.h"
+#include "reportjson.h"
+#include "reportpage.h"
 #include "runcheck.h"
 #include "text.h"
 #include "verdicts.h"
@@ -38,10 +43,16 @@ using namespace sorttrace;
 constexpr int trouble = static_cast<int>(verdict::notarun);
 
 constexpr std::string_view formatoption = "--format=";
+constexpr std::string_view namesoption = "--names";
+
+// How the verdicts of --check, or the report of --report, are written.
+enum class format { lines, json, csv };
 
 constexpr std::string_view usage =
     "usage: sorttrace-view [--check | --explain] [--] [FILE]\n"
     "       sorttrace-view --check [--format=json] [--] [FILE...]\n"
+    "       sorttrace-view --check --format=csv [--names NAMES] [--] [FILE...]\n"
+    "       sorttrace-view --report [--format=json] [--names NAMES] [--] [FILE...]\n"
     "Reads the whole output of one run of sorttrace or sorttrace-replay from FILE, or from\n"
     "standard input when FILE is absent or -, and checks that it is byte for byte what the\n"
     "quick sort writes for the run's array (CR LF line ends are taken as LF). When it is,\n"
@@ -50,7 +61,14 @@ constexpr std::string_view usage =
     "  --explain      for a run that departs, also write a page that shows the input's lines\n"
     "                 beside the run's, the first difference marked, and the run expected\n"
     "  --format=json  with --check, write each file's verdict as a JSON object on a line of\n"
-    "                 its own: file, status, line, column, message, note and mistake\n"
+    "                 its own: file, status, line, column, message, note and mistake;\n"
+    "                 with --report, one JSON document: the class's summary, then the files\n"
+    "  --format=csv   with --check, write a CSV header and a record per file (RFC 4180):\n"
+    "                 file, name, status, line, column, mistake, message and note\n"
+    "  --report       check every file and write one HTML page for the class: its summary,\n"
+    "                 the mistakes by kind and an entry per file\n"
+    "  --names NAMES  the learners' names, from the file NAMES: a line per file, the file's\n"
+    "                 name as given, a tab and the learner's name (for --report and CSV)\n"
     "  --help         show this text\n"
     "  --version      show the version\n"
     "  --             end the options: every argument after it is a file, whatever its name,\n"
@@ -160,22 +178,39 @@ const char* readinput(const char* path, std::string& input) {
     return error != 0 ? why(error) : nullptr;
 }
 
-// Checks each file in turn and writes its verdict, as lines or as JSON, as
-// soon as it is made: one write a file, so that a long class shows progress.
-// Returns the worst status of all, or trouble at once when a write is refused.
-int checkeach(std::span<const char* const> paths, bool json) {
+// Reads and checks the named file, or standard input for "-": a file that
+// cannot be read is input that is not a run, with the system's reason.
+checkresult checkpath(const char* path) {
+    std::string input;
+    checkresult result;
+    if (const char* why = readinput(path, input); why != nullptr) {
+        result.fault = notrunfault::unreadable;
+        result.standardinput = std::string_view(path) == "-";
+        result.reason = why;
+    } else {
+        result = checkrun(input);
+    }
+    return result;
+}
+
+// Checks each file in turn and writes its verdict, as lines, JSON or CSV, as
+// soon as it is made: one write a file (the CSV's header goes with the first),
+// so that a long class shows progress. Returns the worst status of all, or
+// trouble at once when a write is refused.
+int checkeach(std::span<const char* const> paths, format as, const classnames& names) {
     int worst = 0;
+    bool first = true;
     for (const char* path : paths) {
-        std::string input;
-        checkresult result;
-        if (const char* why = readinput(path, input); why != nullptr) {
-            result.fault = notrunfault::unreadable;
-            result.standardinput = std::string_view(path) == "-";
-            result.reason = why;
+        const classentry entry{path, std::string(names.learnerof(path)), checkpath(path)};
+        const checkresult& result = entry.result;
+        std::string verdict;
+        if (as == format::csv) {
+            verdict = first ? std::string(csvheader) : std::string();
+            verdict += verdictcsv(entry.file, learnername(entry), result);
         } else {
-            result = checkrun(input);
+            verdict = as == format::json ? verdictjson(path, result) : verdictlines(path, result);
         }
-        const std::string verdict = json ? verdictjson(path, result) : verdictlines(path, result);
+        first = false;
         if (const int error = standardoutput().write(verdict); error != 0) {
             return refuse("output device error: ", std::strerror(error));
         }
@@ -184,19 +219,67 @@ int checkeach(std::span<const char* const> paths, bool json) {
     return worst;
 }
 
+// Checks every file, then writes the class's report, its page or its JSON,
+// in one write. Returns the worst status of all.
+int reporton(std::span<const char* const> paths, format as, const classnames& names) {
+    std::vector<classentry> entries;
+    entries.reserve(paths.size());
+    int worst = 0;
+    for (const char* path : paths) {
+        entries.push_back({path, std::string(names.learnerof(path)), checkpath(path)});
+        worst = std::max(worst, static_cast<int>(entries.back().result.outcome));
+    }
+    return writeout(as == format::json ? reportjson(entries) : reportpage(entries), worst);
+}
+
+// Reads the names file into names, and warns of each of its lines that names
+// none of the files given: a class list that holds a learner who sent no
+// file is no fault. Returns false, having said why, when it is refused.
+bool readnamesfile(const char* path, std::span<const char* const> paths, classnames& names) {
+    std::array<char, 64> shown{};
+    const std::string namesfile = "names file " + std::string(visibletext(path, shown)) + ": ";
+    std::string text;
+    if (const char* why = readinput(path, text); why != nullptr) {
+        reportline("cannot read the " + namesfile, why);
+        return false;
+    }
+    if (text.size() > runsizelimit) {
+        reportline(namesfile, "it is over 1 MiB");
+        return false;
+    }
+    names = readnames(text);
+    if (!names.fault.empty()) {
+        reportline(namesfile, names.fault);
+        return false;
+    }
+    for (const namedfile& named : names.names) {
+        if (std::none_of(paths.begin(), paths.end(),
+                         [&named](const char* given) { return named.file == given; })) {
+            std::array<char, 64> file{};
+            reportline(namesfile, "line " + std::to_string(named.line) + " names " +
+                                      std::string(visibletext(named.file, file)) +
+                                      ", which is not among the files; its name is not used");
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
     bool checkonly = false;
     bool explain = false;
-    bool json = false;
+    bool report = false;
+    format as = format::lines;
+    const char* namespath = nullptr;
     std::vector<const char*> paths;
     // As with getopt, a first "--" ends the options: every argument after it
     // is a file, so that "--check -- *" checks a folder whatever its files'
     // names. Before it, options may stand after files too.
     bool optionsended = false;
-    for (const std::string_view argument : arguments) {
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
         if (optionsended || argument == "-" || !argument.starts_with('-')) {
             paths.push_back(argument.data());
             continue;
@@ -213,15 +296,29 @@ int main(int argc, char** argv) {
             checkonly = true;
         } else if (argument == "--explain") {
             explain = true;
+        } else if (argument == "--report") {
+            report = true;
+        } else if (argument == namesoption || argument.starts_with("--names=")) {
+            if (namespath != nullptr) {
+                return refuse("--names given more than once: one file holds the learners' names");
+            }
+            // The file is the next argument, whatever it looks like, or follows '='.
+            if (argument != namesoption) {
+                namespath = argument.substr(namesoption.size() + 1).data();
+            } else if (index + 1 < arguments.size()) {
+                namespath = arguments[++index];
+            } else {
+                return refuse("--names needs a file: --names NAMES");
+            }
         } else if (argument.starts_with(formatoption)) {
-            if (argument.substr(formatoption.size()) != "json") {
+            const std::string_view name = argument.substr(formatoption.size());
+            if (name != "json" && name != "csv") {
                 std::array<char, 40> shown{};
                 std::string why = "unknown format: ";
-                why.append(visibletext(argument.substr(formatoption.size()), shown))
-                    .append("; the one format is json");
+                why.append(visibletext(name, shown)).append("; the formats are json and csv");
                 return refuse(why);
             }
-            json = true;
+            as = name == "json" ? format::json : format::csv;
         } else {
             std::array<char, 40> shown{};
             return refuse("unknown option: ", visibletext(argument, shown));
@@ -230,21 +327,46 @@ int main(int argc, char** argv) {
     if (checkonly && explain) {
         return refuse("--check and --explain do not go together: --check writes no page");
     }
-    if (json && !checkonly) {
-        return refuse("--format=json goes only with --check: it writes verdicts, not a page");
+    if (report && (checkonly || explain)) {
+        return refuse(checkonly
+                          ? "--report and --check do not go together: --report checks every file itself"
+                          : "--report and --explain do not go together: --report writes the class's page");
     }
-    if (paths.size() > 1 && !checkonly) {
-        return refuse("more than one file named: only --check takes several");
+    if (as == format::json && !checkonly && !report) {
+        return refuse("--format=json goes only with --check or --report: it writes verdicts, not a page");
     }
-    if (std::count_if(paths.begin(), paths.end(),
-                      [](const char* path) { return std::string_view(path) == "-"; }) > 1) {
+    if (as == format::csv && !checkonly) {
+        return refuse("--format=csv goes only with --check: it writes a verdict per file");
+    }
+    if (namespath != nullptr && !report && as != format::csv) {
+        return refuse(
+            "--names goes only with --report or --check --format=csv: the verdict lines and the JSON "
+            "verdicts "
+            "name the files alone");
+    }
+    if (paths.size() > 1 && !checkonly && !report) {
+        return refuse("more than one file named: only --check and --report take several");
+    }
+    const auto isstandardinput = [](const char* path) { return std::string_view(path) == "-"; };
+    if (std::count_if(paths.begin(), paths.end(), isstandardinput) > 1) {
         return refuse("- named more than once: standard input can be read only once");
     }
     if (paths.empty()) {
         paths.push_back("-");
     }
-    if (json || paths.size() > 1) {
-        return checkeach(paths, json);
+    if (namespath != nullptr && isstandardinput(namespath) &&
+        std::any_of(paths.begin(), paths.end(), isstandardinput)) {
+        return refuse("--names - and the file -: standard input can be read only once");
+    }
+    classnames names;
+    if (namespath != nullptr && !readnamesfile(namespath, paths, names)) {
+        return trouble;
+    }
+    if (report) {
+        return reporton(paths, as, names);
+    }
+    if (as != format::lines || paths.size() > 1) {
+        return checkeach(paths, as, names);
     }
 
     const char* const path = paths.front();

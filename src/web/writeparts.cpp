@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
         (void)std::fputs("usage: sorttrace-shellparts STYLEFILE DATAFILE\n", stderr);
         return 2;
     }
-    const bool written = write(arguments[1], sorttrace::pagestyle()) &&
-                         write(arguments[2], sorttrace::pagedata() + sorttrace::webpagedata());
+    const bool written =
+        write(arguments[1], sorttrace::pagestyle()) &&
+        write(arguments[2], sorttrace::pagedata() + sorttrace::comparisondata() + sorttrace::webpagedata());
     return written ? 0 : 1;
 }

@@ -7,10 +7,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exercisekey.h"
 #include "lessonrows.h"
+#include "lessonwords.h"
 #include "observedrun.h"
 
 namespace sorttrace {
@@ -23,12 +26,13 @@ struct substepline {
     int position = 0;
     std::string sentence;
     bool compares = false;
+    substepwording wording;  // the sentence as its pattern's key and numbers
 };
 
 // A wrong answer that one mistake gives, and what the learner did, worded
 // in the pass's numbers.
 struct mistakenline {
-    int answer = 0;
+    std::string answer;     // as the page keys it: a position, or a range "14..15"
     std::string_view kind;  // the mistake's id in the registry
     std::string words;
 };
@@ -61,15 +65,25 @@ struct prediction {
     std::string key;
 };
 
+// A question on the recursion: at a split's result, "next", which range is
+// split next, answered by a button for each range offered (its answer and
+// its label, in order); at the end, "depth", typed.
+struct recursionquestion {
+    std::string_view id;
+    question asked;
+    std::vector<std::pair<std::string, std::string>> choices;
+};
+
 struct lessonstep {
     lessonrow row;
-    std::string header;                 // the row's header cell
-    std::string name;                   // the step named on its own, as a link says it
-    std::string numbers;                // the trace's numbers of the row
-    std::string sentence;               // what happens at the step
-    std::optional<passlesson> pass;     // for a pass row
-    std::optional<prediction> predict;  // for a prediction prompt
-    std::string splitheading;           // for a prediction prompt: the split's heading
+    std::string header;                          // the row's header cell
+    std::string name;                            // the step named on its own, as a link says it
+    std::string numbers;                         // the trace's numbers of the row
+    std::string sentence;                        // what happens at the step
+    std::optional<passlesson> pass;              // for a pass row
+    std::optional<prediction> predict;           // for a prediction prompt
+    std::string splitheading;                    // for a prediction prompt: the split's heading
+    std::optional<recursionquestion> recursion;  // for a result or the sorted array
 };
 
 struct lesson {

@@ -1,5 +1,7 @@
 #include "lessonwords.h"
 
+#include <algorithm>
+
 namespace sorttrace {
 namespace {
 
@@ -73,11 +75,6 @@ std::string rightsentence(const splitstep& split, const passstep& pass) {
 
 std::string elementat(const passstep& pass, int position) {
     return "a(" + number(position) + ") = " + number(pass.state[position].value());
-}
-
-std::string written(const passstep& pass) {
-    return number(pass.left) + " " + number(pass.aleft) + " " + number(pass.right) + " " +
-           number(pass.aright) + " " + number(pass.pivot);
 }
 
 std::string resultsentence(const splitstep& split) {
@@ -187,48 +184,91 @@ std::string rowsentence(const lessonrow& row) {
     return predictquestion(*row.split);
 }
 
-std::string substepsentence(const splitstep& split, const passstep& pass, const substep& step) {
-    const std::string pivot = number(split.pivot);
-    const std::string at = number(step.position);
+// The keys are a letter or two each: every comparison on the page names one.
+const std::array<pageword, 11> substeppatterns{{
+    {"lp", "a({at}) = {value} is below the pivot {pivot}: left moves on to {next}"},
+    {"ls", "a({at}) = {value} is not below the pivot {pivot}: the left scan stops at {at}"},
+    {"lc", "left, at {at}, is past right, at {right}: the left scan stops there without comparing"},
+    {"w", "the pass's numbers are written: {left} {aleft} {right} {aright} {pivot}"},
+    {"rk", "left, at {left}, is past right, at {at}: the scans have crossed, so the right scan does not run"},
+    {"rp", "a({at}) = {value} is not below the pivot {pivot}: right moves down to {next}"},
+    {"rs", "a({at}) = {value} is below the pivot {pivot}: the right scan stops at {at}"},
+    {"rc", "right, at {at}, is past left, at {left}: the right scan stops there without comparing"},
+    {"x",
+     "left, at {left}, is not past right, at {right}: a({left}) = {leftvalue} and a({right}) = {rightvalue} "
+     "are exchanged; left moves on to {nextleft} and right to {nextright}"},
+    {"e",
+     "left, at {left}, is past right, at {at}: the scans have crossed, so the pass ends; next the pivot "
+     "{pivot} stays at {at}, where right stands"},
+    {"ex",
+     "left, at {left}, is past right, at {at}: the scans have crossed, so the pass ends; next the pivot "
+     "{pivot} at {first} is exchanged with a({at}) = {value}, the element at right"},
+}};
+
+substepwording substepwords(const splitstep& split, const passstep& pass, const substep& step) {
+    const int at = step.position;
+    const int pivot = split.pivot;
+    const auto value = [&pass](int position) { return pass.state[position].value(); };
     switch (step.kind) {
         case substepkind::leftpasses:
-            return elementat(pass, step.position) + " is below the pivot " + pivot + ": left moves on to " +
-                   number(step.position + 1);
+            return {"lp", {at, value(at), pivot, at + 1}};
         case substepkind::leftstops:
-            return elementat(pass, step.position) + " is not below the pivot " + pivot +
-                   ": the left scan stops at " + at;
+            return {"ls", {at, value(at), pivot}};
         case substepkind::leftcrossed:
-            return "left, at " + at + ", is past right, at " + number(pass.right) +
-                   ": the left scan stops there without comparing";
+            return {"lc", {at, pass.right}};
         case substepkind::written:
-            return "the pass's numbers are written: " + written(pass);
+            return {"w", {pass.left, pass.aleft, pass.right, pass.aright, pass.pivot}};
         case substepkind::rightskipped:
-            return "left, at " + number(pass.left) + ", is past right, at " + at +
-                   ": the scans have crossed, so the right scan does not run";
+            return {"rk", {pass.left, at}};
         case substepkind::rightpasses:
-            return elementat(pass, step.position) + " is not below the pivot " + pivot +
-                   ": right moves down to " + number(step.position - 1);
+            return {"rp", {at, value(at), pivot, at - 1}};
         case substepkind::rightstops:
-            return elementat(pass, step.position) + " is below the pivot " + pivot +
-                   ": the right scan stops at " + at;
+            return {"rs", {at, value(at), pivot}};
         case substepkind::rightcrossed:
-            return "right, at " + at + ", is past left, at " + number(pass.left) +
-                   ": the right scan stops there without comparing";
+            return {"rc", {at, pass.left}};
         case substepkind::exchange:
-            return "left, at " + number(pass.left) + ", is not past right, at " + number(pass.rightstop) +
-                   ": " + elementat(pass, pass.left) + " and " + elementat(pass, pass.rightstop) +
-                   " are exchanged; left moves on to " + number(pass.left + 1) + " and right to " +
-                   number(pass.rightstop - 1);
+            return {"x",
+                    {pass.left, pass.rightstop, value(pass.left), value(pass.rightstop), pass.left + 1,
+                     pass.rightstop - 1}};
         case substepkind::passends:
             break;
     }
-    std::string say = "left, at " + number(pass.left) + ", is past right, at " + at +
-                      ": the scans have crossed, so the pass ends; next ";
-    if (step.position == split.first) {
-        return say + "the pivot " + pivot + " stays at " + at + ", where right stands";
+    if (at == split.first) {
+        return {"e", {pass.left, at, pivot}};
     }
-    return say + "the pivot " + pivot + " at " + number(split.first) + " is exchanged with " +
-           elementat(pass, step.position) + ", the element at right";
+    return {"ex", {pass.left, at, pivot, split.first, value(at)}};
+}
+
+std::string filledinorder(std::string_view pattern, const std::vector<int>& values) {
+    std::vector<std::string_view> names;
+    std::string said;
+    std::size_t at = 0;
+    while (at < pattern.size()) {
+        const std::size_t open = pattern.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        said.append(pattern.substr(at, open - at));
+        const std::string_view name = pattern.substr(open + 1, close - open - 1);
+        auto known = std::find(names.begin(), names.end(), name);
+        if (known == names.end()) {
+            known = names.insert(names.end(), name);
+        }
+        const auto index = static_cast<std::size_t>(known - names.begin());
+        said.append(index < values.size() ? number(values[index])
+                                          : std::string(pattern.substr(open, close - open + 1)));
+        at = close + 1;
+    }
+    return said.append(pattern.substr(std::min(at, pattern.size())));
+}
+
+std::string substepsentence(const splitstep& split, const passstep& pass, const substep& step) {
+    const substepwording wording = substepwords(split, pass, step);
+    const auto* const pattern =
+        std::find_if(substeppatterns.begin(), substeppatterns.end(),
+                     [&wording](const pageword& word) { return word.key == wording.key; });
+    return filledinorder(pattern->pattern, wording.values);
 }
 
 std::string leftquestion(const lessonrow& row) {
@@ -362,14 +402,70 @@ std::string depthline(int depth, int deepest) {
     return "depth " + number(depth) + ", the deepest so far " + number(deepest);
 }
 
+std::string rangewords(int first, int last) {
+    return number(first) + ".." + number(last);
+}
+
+std::string nextsplitquestion(const splitstep& split) {
+    return "The split of " + rangewords(split.first, split.last) +
+           " is done. Which range is split next? Choose it, or press its number:";
+}
+
+std::string rangechoicelabel(std::size_t key, int first, int last) {
+    return std::to_string(key) + ": " + rangewords(first, last);
+}
+
+std::string nextsplitanswer(const splitstep& split, const splitstep& next) {
+    const std::string said = rangewords(next.first, next.last) + " is split next: ";
+    const std::string of = rangewords(split.first, split.last);
+    if (next.first == split.first && next.last == split.splitIndex - 1) {
+        return said + "the left part of " + of + ", on top of the ranges waiting";
+    }
+    if (next.first == split.splitIndex + 1 && next.last == split.last) {
+        return said + "the right part of " + of + ", whose left part holds fewer than two elements";
+    }
+    return said + "it waits on top, neither part of " + of + " holding two elements or more";
+}
+
+std::string oneelementwords(int position) {
+    return rangewords(position, position) +
+           " holds one element, in its final place already: a part of one element is never split";
+}
+
+std::string rightpartwords(const splitstep& split) {
+    return rangewords(split.splitIndex + 1, split.last) + " is the right part of " +
+           rangewords(split.first, split.last) + ", and its left part, " +
+           rangewords(split.first, split.splitIndex - 1) + ", is split before it";
+}
+
+const std::string_view depthquestion =
+    "How deep did the recursion go? Type the most splits nested one inside another, the first split alone "
+    "being depth 1.";
+
+std::string depthanswer(int depth, const std::vector<const splitstep*>& chain) {
+    std::string said = number(depth) + ": ";
+    for (std::size_t at = 0; at < chain.size(); ++at) {
+        said.append(at == 0 ? "" : ", ").append(rangewords(chain[at]->first, chain[at]->last));
+    }
+    return said + (chain.size() > 1 ? ", each split made by the one before it" : ", the one split");
+}
+
+std::string countedsplitswords(int splits) {
+    return "you counted every split, " + number(splits) +
+           " of them, but a split nests only inside the split whose call made it";
+}
+
 const worksheetwords worksheetblanks{
     .caption =
         "The quick sort's run to fill in. For each split: its range and pivot. For each pass: where the "
         "scans stop, whether they exchange, its trace, and in the cells the array after the pass. For each "
-        "result: where the pivot lands, its trace, and the array then.",
+        "result: where the pivot lands, its trace, and the array then; which range is split next; and at the "
+        "end, how deep the recursion went.",
     .split = "split of ______ .. ______, pivot ______",
     .pass = "left stops at ______; right stops at ______ or does not run; exchanged: yes / no",
     .result = "the pivot lands at ______",
+    .next = "split next: ______ .. ______",
+    .depth = "the recursion went ______ deep",
 };
 
 const std::array<std::string_view, 9> outlineparts{

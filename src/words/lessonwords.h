@@ -4,11 +4,14 @@
 #define SORTTRACE_LESSONWORDS_H
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lessonrows.h"
 #include "observedrun.h"
+#include "pagewords.h"
 
 namespace sorttrace {
 
@@ -41,6 +44,20 @@ std::string predictquestion(const splitstep& split);
 std::string predictanswer(const splitstep& split);
 // The answer in the answer key: "the pivot 88 lands at 7".
 std::string predictkey(const splitstep& split);
+
+// A sub-step of a pass as data: the key of its pattern in substeppatterns
+// and the numbers its {names} take, in the order the names first stand in
+// the pattern. The page writes a pass's sub-steps so, each pattern once.
+struct substepwording {
+    std::string_view key;
+    std::vector<int> values;
+};
+substepwording substepwords(const splitstep& split, const passstep& pass, const substep& step);
+extern const std::array<pageword, 11> substeppatterns;
+
+// The pattern with its names filled in the order they first stand in it,
+// the first name by values[0]; a name past the values stays as written.
+std::string filledinorder(std::string_view pattern, const std::vector<int>& values);
 
 // A sub-step of a pass in a sentence: "a(3) = 93 is below the pivot 200:
 // left moves on to 4".
@@ -81,6 +98,23 @@ std::string splitnode(const splitstep& split);
 extern const std::string_view waitingline;
 std::string depthline(int depth, int deepest);
 
+// The questions on the recursion. After a split's result: which range is
+// split next, each range offered by its number key ("2: 14..15"), the
+// answer's words, and the words on a part of one element and on the right
+// part taken first.
+std::string rangewords(int first, int last);
+std::string nextsplitquestion(const splitstep& split);
+std::string rangechoicelabel(std::size_t key, int first, int last);
+std::string nextsplitanswer(const splitstep& split, const splitstep& next);
+std::string oneelementwords(int position);
+std::string rightpartwords(const splitstep& split);
+// At the end: how deep the recursion went; the answer with one deepest
+// chain of splits, the first first; the words on the number of splits given
+// for the depth.
+extern const std::string_view depthquestion;
+std::string depthanswer(int depth, const std::vector<const splitstep*>& chain);
+std::string countedsplitswords(int splits);
+
 // The worksheet's blanks, printed in place of what the run's rows answer:
 // its caption, and the blanks of a split's heading, a pass and a result.
 struct worksheetwords {
@@ -88,6 +122,8 @@ struct worksheetwords {
     std::string_view split;
     std::string_view pass;
     std::string_view result;
+    std::string_view next;   // after a result where more than one range could be split next
+    std::string_view depth;  // at the end
 };
 extern const worksheetwords worksheetblanks;
 

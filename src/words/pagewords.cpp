@@ -33,6 +33,15 @@ const std::string_view leftrule =
 const std::string_view rightrule =
     "the right scan passes every element not below the pivot and stops at the first one below it, or once it "
     "is past left; where left is already past right, it does not run";
+const std::string_view nextname = "range split next";
+const std::string_view nextrule =
+    "the ranges waiting are a stack: a split puts its right part on it, then its left part on top, each only "
+    "when it holds two elements or more, and the range on top is split next";
+const std::string_view depthname = "depth of the recursion";
+const std::string_view depthrefused = "Type a depth from {first} to {last}, then Enter.";
+const std::string_view depthrule =
+    "the depth is the most splits nested one inside another: the first split is depth 1, and a split is one "
+    "deeper than the split whose call made it";
 const printwords printchoicewords{
     .label = "Print:",
     .lesson = "the lesson",

@@ -58,6 +58,14 @@ extern const std::string_view checklabel;
 // A scan's rule, said on a wrong position that no known mistake gives.
 extern const std::string_view leftrule;
 extern const std::string_view rightrule;
+// The recursion's questions: how each is named in its line, and its rule,
+// said on a wrong answer that no known mistake gives.
+extern const std::string_view nextname;
+extern const std::string_view nextrule;
+extern const std::string_view depthname;
+extern const std::string_view depthrule;
+// A pattern over {first} and {last}: the words on a depth typed out of range.
+extern const std::string_view depthrefused;
 extern const std::string_view norunlabel;
 extern const std::string_view yeslabel;
 extern const std::string_view nolabel;

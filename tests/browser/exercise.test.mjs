@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { axeViolations, buildDir, fileUrl, goldenRuns, goldenpages, makePage, open, outDir } from './lib.mjs';
+import { axeViolations, buildDir, fileUrl, goldenRuns, goldenpages, makePage, open, outDir, recursionmodel } from './lib.mjs';
 
 const laptop = { width: 1280, height: 800 };
 const phone = { width: 390, height: 844 };
@@ -64,6 +64,7 @@ function state(page) {
       asked: row?.querySelector('.quiz form.ask')?.id ?? null,
       said: row?.querySelector('.quiz .said')?.textContent ?? '',
       answered: [...(row?.querySelectorAll('.quiz .answered li') ?? [])].map((li) => li.textContent),
+      choices: [...(row?.querySelectorAll('.quiz .answerrow button[aria-keyshortcuts]') ?? [])].map((b) => b.textContent),
       spoken: document.querySelector('.stepcontrols [aria-live=polite]').textContent,
       score: document.querySelector('.stepcontrols .score').textContent,
       summary: row?.querySelector('.summary')?.innerText ?? null,
@@ -97,6 +98,7 @@ describe('the exercise', () => {
   test('every golden run answered right from its own trace, by keyboard alone: a full score', async () => {
     for (const { name, trace } of goldenRuns()) {
       const splits = answersof(readFileSync(trace, 'utf8'));
+      const recursion = recursionmodel(trace);
       const s = await open(golden.browser, pages[name] + '#mode=exercise', laptop);
       const { page } = s;
       await page.keyboard.press('ArrowRight');
@@ -124,11 +126,30 @@ describe('the exercise', () => {
           questions += 3;
           await page.keyboard.press('ArrowRight');
         }
-        assert.equal((await state(page)).kind, 'result');
+        now = await state(page);
+        assert.equal(now.kind, 'result');
+        // Which range is split next, where more than one could be: its number key.
+        const next = recursion.splits[splits.indexOf(split)].next;
+        assert.equal(now.question !== null, next !== undefined, `${name} step ${now.step}: asked where a choice is`);
+        if (next) {
+          assert.deepEqual(now.choices, next.choices.map((range, at) => `${at + 1}: ${range}`));
+          await page.keyboard.press(String(next.choices.indexOf(next.answer) + 1));
+          now = await state(page);
+          assert.deepEqual(now.answered, [`range split next: you said ${next.answer} \u2714 right`]);
+          assert.match(now.spoken, new RegExp(`^Right: ${next.answer} is split next: `));
+          questions += 1;
+        }
         await page.keyboard.press('ArrowRight');
       }
-      const end = await state(page);
+      let end = await state(page);
       assert.equal(end.kind, 'sorted', `${name}: the last step reached`);
+      // How deep the recursion went, typed.
+      assert.match(end.question, /How deep did the recursion go\?/);
+      await page.keyboard.type(String(recursion.depth));
+      await page.keyboard.press('Enter');
+      questions += 1;
+      end = await state(page);
+      assert.deepEqual(end.answered, [`depth of the recursion: you said ${recursion.depth} \u2714 right`]);
       assert.equal(end.score, `your answers: ${questions} of ${questions} right at the first try`);
       assert.match(end.summary, new RegExp(`your answers: ${questions} of ${questions} right at the first try\\n+No wrong answers\\.`));
       assert.deepEqual(s.errors, []);

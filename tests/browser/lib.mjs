@@ -67,6 +67,77 @@ export function goldenRuns() {
     .map((name) => ({ name, trace: path.join(golden, name + '.txt') }));
 }
 
+// The splits in the order the quick sort takes them, each with the ranges
+// waiting as it begins (the top first), its depth and the deepest so far,
+// from an explicit stack that knows only the trace's text: a split's left
+// part goes on top of its right part. After each split but the last, the
+// question on the range split next, where two ranges or more could be
+// chosen: the ranges waiting as the next split begins and the split's parts
+// of one element, by first position, the answer the next split's range,
+// and the choices a mistake gives (a part of one element; the right part
+// while the left part is split next). Then the depth and the split count.
+export function recursionmodel(trace) {
+  const text = readFileSync(trace, 'utf8');
+  // Each split's pivot (its first pass's last number) and where it lands, in the trace's order.
+  const landings = [];
+  const pivots = [];
+  let open = false;
+  for (const m of text.matchAll(/a\(a'first\)\n(?: +\d+){4} +(\d+)|a\(splitIndex\) \n *(\d+)/g)) {
+    if (m[1] !== undefined && !open) {
+      pivots.push(Number(m[1]));
+      open = true;
+    } else if (m[2] !== undefined) {
+      landings.push(Number(m[2]));
+      open = false;
+    }
+  }
+  const stack = [{ first: 1, last: 15, depth: 1 }];
+  const splits = [];
+  let deepest = 0;
+  while (stack.length > 0) {
+    const top = stack.at(-1);
+    if (top.last - top.first < 1) {
+      stack.pop();
+      continue;
+    }
+    deepest = Math.max(deepest, top.depth);
+    const ranges = stack.filter((r) => r.last - r.first >= 1).reverse();
+    const waiting = ranges.map((r) => `${r.first}..${r.last}`);
+    stack.pop();
+    const at = landings[splits.length];
+    const pivot = pivots[splits.length];
+    splits.push({ range: `${top.first}..${top.last}`, first: top.first, last: top.last, ranges, waiting,
+      depth: `depth ${top.depth}, the deepest so far ${deepest}`, at, pivot });
+    stack.push({ first: at + 1, last: top.last, depth: top.depth + 1 });
+    stack.push({ first: top.first, last: at - 1, depth: top.depth + 1 });
+  }
+  for (const [index, split] of splits.entries()) {
+    const next = splits[index + 1];
+    if (!next) {
+      continue;
+    }
+    const offered = next.ranges.map((r) => ({ first: r.first, last: r.last }));
+    const ones = [];
+    if (split.at - 1 === split.first) {
+      ones.push(`${split.first}..${split.first}`);
+      offered.push({ first: split.first, last: split.first });
+    }
+    if (split.at + 1 === split.last) {
+      ones.push(`${split.last}..${split.last}`);
+      offered.push({ first: split.last, last: split.last });
+    }
+    if (offered.length < 2) {
+      continue;
+    }
+    offered.sort((a, b) => a.first - b.first);
+    const choices = offered.map((r) => `${r.first}..${r.last}`);
+    const leftnext = next.first === split.first && next.last === split.at - 1;
+    const right = `${split.at + 1}..${split.last}`;
+    split.next = { choices, answer: next.range, ones, rightfirst: leftnext && choices.includes(right) ? right : null };
+  }
+  return { splits, depth: deepest, count: splits.length };
+}
+
 export function makePage(name, trace) {
   const html = execFileSync(path.join(buildDir(), 'sorttrace-view'), [trace], { maxBuffer: 1 << 24 });
   const file = path.join(outDir(), name + '.html');

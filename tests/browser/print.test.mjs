@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { assertClean, goldenRuns, goldenpages, open, outDir } from './lib.mjs';
+import { assertClean, goldenRuns, goldenpages, open, outDir, recursionmodel } from './lib.mjs';
 
 const golden = goldenpages();
 const { pages } = golden;
@@ -29,7 +29,7 @@ function traced(trace) {
   const text = readFileSync(trace, 'utf8');
   const passes = [...text.matchAll(/a\(a'first\)\n((?: +\d+){5})/g)].map((m) => m[1].trim().split(/ +/).join(' '));
   const results = [...text.matchAll(/a\(splitIndex\) \n((?: +\d+){2})/g)].map((m) => m[1].trim().split(/ +/).join(' '));
-  return { passes, results };
+  return { passes, results, recursion: recursionmodel(trace) };
 }
 
 // The words each row of the page says, as the page holds them.
@@ -39,7 +39,7 @@ function sentences(page) {
 }
 
 // The worksheet's text before the answer key: blanks, and nothing that a question asks.
-function assertblank(name, sheet, { passes, results }, said) {
+function assertblank(name, sheet, { passes, results, recursion }, said) {
   const keyat = sheet.findIndex((text) => text.startsWith('Answer key'));
   assert.ok(keyat > 0, `${name}: the answer key starts a page, after the worksheet`);
   const before = sheet.slice(0, keyat).join(' ');
@@ -49,8 +49,12 @@ function assertblank(name, sheet, { passes, results }, said) {
     passes.length, `${name}: a pass's blanks for each pass`);
   assert.equal((before.match(/the pivot lands at _+/g) || []).length, results.length,
     `${name}: a result's blank for each result`);
+  // The recursion's: the range split next where the page asks it, and the depth once, at the end.
+  assert.equal((before.match(/split next: _+ \.\. _+/g) || []).length, recursion.splits.filter((sp) => sp.next).length,
+    `${name}: a blank for each range split next the page asks`);
+  assert.match(before, /sorted array the recursion went _+ deep/);
   for (const leak of [/split of \d/, /pivot \d/, /lands at \d/, /stops at \d/, /stays at \d/, /Predict/, /Position/,
-    /splitIndex \d/, /sorted array \d/]) {
+    /splitIndex \d/, /sorted array \d/, /\d+\.\.\d+ is split next/, /went \d/]) {
     assert.doesNotMatch(before, leak, `${name}: nothing before the key answers a question`);
   }
   // A pass's five numbers, where they are not the given array's or the positions' own run of numbers.

@@ -8,48 +8,27 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { assertClean, axeViolations, goldenRuns, goldenpages, open, outDir } from './lib.mjs';
+import { assertClean, axeViolations, goldenRuns, goldenpages, open, outDir, recursionmodel } from './lib.mjs';
 
 const golden = goldenpages();
 const { pages } = golden;
 
-// The splits in the order the quick sort takes them, each with the ranges
-// waiting as it begins (the top first), its depth and the deepest so far,
-// from an explicit stack: a split's left part goes on top of its right part.
-function model(trace) {
-  const text = readFileSync(trace, 'utf8');
-  // Each split's pivot (its first pass's last number) and where it lands, in the trace's order.
-  const landings = [];
-  const pivots = [];
-  let open = false;
-  for (const m of text.matchAll(/a\(a'first\)\n(?: +\d+){4} +(\d+)|a\(splitIndex\) \n *(\d+)/g)) {
-    if (m[1] !== undefined && !open) {
-      pivots.push(Number(m[1]));
-      open = true;
-    } else if (m[2] !== undefined) {
-      landings.push(Number(m[2]));
-      open = false;
-    }
-  }
-  const stack = [{ first: 1, last: 15, depth: 1 }];
-  const splits = [];
-  let deepest = 0;
-  while (stack.length > 0) {
-    const top = stack.at(-1);
-    if (top.last - top.first < 1) {
-      stack.pop();
-      continue;
-    }
-    deepest = Math.max(deepest, top.depth);
-    const waiting = stack.filter((r) => r.last - r.first >= 1).reverse().map((r) => `${r.first}..${r.last}`);
-    stack.pop();
-    const at = landings[splits.length];
-    const pivot = pivots[splits.length];
-    splits.push({ range: `${top.first}..${top.last}`, waiting, depth: `depth ${top.depth}, the deepest so far ${deepest}`, at, pivot });
-    stack.push({ first: at + 1, last: top.last, depth: top.depth + 1 });
-    stack.push({ first: top.first, last: at - 1, depth: top.depth + 1 });
-  }
-  return { splits };
+// The current row's question as the reader has it.
+function quizof(page) {
+  return page.evaluate(() => {
+    const row = document.querySelector('table.run tr.step.current');
+    return {
+      step: Number(row?.dataset.step),
+      question: row?.querySelector('.quiz .question')?.textContent ?? null,
+      choices: [...(row?.querySelectorAll('.quiz .answerrow button[aria-keyshortcuts]') ?? [])].map((b) => b.textContent),
+      said: row?.querySelector('.quiz .said')?.textContent ?? '',
+      field: row?.querySelector('.quiz input')?.value ?? null,
+      answered: [...(row?.querySelectorAll('.quiz .answered li') ?? [])].map((li) => li.textContent),
+      spoken: document.querySelector('.stepcontrols [aria-live=polite]').textContent,
+      score: document.querySelector('.stepcontrols .score').textContent,
+      summary: row?.querySelector('.summary')?.innerText ?? '',
+    };
+  });
 }
 
 function shown(page) {
@@ -71,7 +50,7 @@ function shown(page) {
 describe('the recursion beside the table', () => {
   for (const { name, trace } of goldenRuns()) {
     test(`${name}: at every step the ranges waiting, the depth and the tree's node are the model's`, async () => {
-      const { splits } = model(trace);
+      const { splits } = recursionmodel(trace);
       const s = await open(golden.browser, pages[name] + '#step=0');
       const { page } = s;
       // The tree: one node a split, in the order they come, each naming where its pivot lands.
@@ -146,6 +125,125 @@ describe('the recursion beside the table', () => {
           await page.locator('details.splits > summary').click();
           assert.ok(await page.locator('details.splits li').last().isVisible(), 'printed whole, folded or not');
         }
+        assertClean(s);
+        await s.close();
+      }
+    }
+  });
+
+  test('which range is split next: in step mode a prediction, each range a number key, the wrong ones named; Next goes on', async () => {
+    const { name, trace } = goldenRuns().find((run) => run.name === 'duplicates');
+    const { splits } = recursionmodel(trace);
+    const s = await open(golden.browser, pages[name] + '#step=0');
+    const { page } = s;
+    const results = await page.evaluate(() => [...document.querySelectorAll('tr.step.result')].map((r) => Number(r.dataset.step)));
+    const asked = async (step) => {
+      await page.evaluate((at) => { location.hash = 'step=' + at; }, step);
+      await page.waitForFunction((at) => document.querySelector('tr.step.current')?.dataset.step === String(at), step);
+      return quizof(page);
+    };
+    // After 1..15 (88 lands at 7): the right part taken first is named, with its rule, then the answer.
+    let at = await asked(results[0]);
+    assert.equal(at.question, 'The split of 1..15 is done. Which range is split next? Choose it, or press its number:');
+    assert.deepEqual(at.choices, splits[0].next.choices.map((range, k) => `${k + 1}: ${range}`));
+    assert.deepEqual(at.choices, ['1: 1..6', '2: 8..15']);
+    await page.locator('body').focus();
+    await page.keyboard.press('2');
+    at = await quizof(page);
+    assert.deepEqual(at.answered, ['range split next: you said 8..15 \u2718 the answer: 1..6']);
+    assert.equal(at.spoken, 'Not right: 8..15 is the right part of 1..15, and its left part, 1..6, is split before it: '
+      + 'the quick sort sorts a left part completely before the right part. '
+      + '1..6 is split next: the left part of 1..15, on top of the ranges waiting');
+    assert.equal(at.score, '', 'step mode keeps no score');
+    // After 1..2 (the pivot stays at 1): a part of one element is never split.
+    at = await asked(results[2]);
+    assert.deepEqual(at.choices, ['1: 2..2', '2: 4..6', '3: 8..15']);
+    assert.deepEqual(splits[2].next.ones, ['2..2']);
+    await page.keyboard.press('1');
+    assert.equal((await quizof(page)).spoken, 'Not right: 2..2 holds one element, in its final place already: a part of '
+      + 'one element is never split. 4..6 is split next: it waits on top, neither part of 1..2 holding two elements or more');
+    // After 1..6: a range waiting beneath, which no known mistake gives: the stack's rule.
+    at = await asked(results[1]);
+    assert.deepEqual(at.choices, ['1: 1..2', '2: 4..6', '3: 8..15']);
+    await page.keyboard.press('3');
+    assert.equal((await quizof(page)).spoken, 'Not right: the ranges waiting are a stack: a split puts its right part on '
+      + 'it, then its left part on top, each only when it holds two elements or more, and the range on top is split next. '
+      + '1..2 is split next: the left part of 1..6, on top of the ranges waiting');
+    // Right, by a click this time; and a question left open does not hold Next back.
+    const later = splits.map((sp, k) => (k > 2 && sp.next ? k : -1)).filter((k) => k >= 0);
+    assert.ok(later.length >= 2);
+    at = await asked(results[later[0]]);
+    const { answer } = splits[later[0]].next;
+    await page.locator('tr.current .quiz button', { hasText: answer }).click();
+    assert.ok((await quizof(page)).spoken.startsWith(`Right: ${answer} is split next: `));
+    at = await asked(results[later[1]]);
+    assert.ok(at.question);
+    // A split whose parts are both too small asks nothing.
+    const none = splits.findIndex((sp, k) => k < splits.length - 1 && !sp.next);
+    assert.equal((await asked(results[none])).question, null);
+    at = await asked(results[later[1]]);
+    await page.locator('body').focus();
+    await page.keyboard.press('ArrowRight');
+    at = await quizof(page);
+    assert.equal(at.step, results[later[1]] + 1, 'Next moves on from an open prediction');
+    assertClean(s);
+    await s.close();
+  });
+
+  test('in the exercise the recursion\'s questions are counted; the depth typed, its wrong answers named, then shown', async () => {
+    const { name, trace } = goldenRuns().find((run) => run.name === 'duplicates');
+    const { depth, count } = recursionmodel(trace);
+    assert.equal(depth, 6);
+    assert.equal(count, 9);
+    const s = await open(golden.browser, pages[name] + '#mode=exercise&step=0');
+    const { page } = s;
+    const last = await page.evaluate(() => Number(document.querySelector('tr.step.sorted').dataset.step));
+    // End skips every question before the last (warned first), and stops at the depth.
+    await page.locator('body').focus();
+    await page.keyboard.press('End');
+    await page.keyboard.press('End');
+    let at = await quizof(page);
+    assert.equal(at.step, last);
+    assert.equal(at.question, 'How deep did the recursion go? Type the most splits nested one inside another, the first '
+      + 'split alone being depth 1.');
+    // Out of range: refused in the depth's own words, and cleared.
+    await page.keyboard.type('15');
+    await page.keyboard.press('Enter');
+    at = await quizof(page);
+    assert.equal(at.said, 'Type a depth from 1 to 14, then Enter.');
+    assert.equal(at.field, '');
+    // The number of splits: named; then another wrong one: the rule; then the answer, with a deepest chain.
+    await page.keyboard.type(String(count));
+    await page.keyboard.press('Enter');
+    at = await quizof(page);
+    assert.equal(at.spoken, 'Not right: you counted every split, 9 of them, but a split nests only inside the split '
+      + 'whose call made it. One more try.');
+    await page.keyboard.type('5');
+    await page.keyboard.press('Enter');
+    at = await quizof(page);
+    assert.equal(at.spoken, 'Not right: the depth is the most splits nested one inside another: the first split is depth '
+      + '1, and a split is one deeper than the split whose call made it. '
+      + '6: 1..15, 8..15, 8..14, 8..12, 8..10, 9..10, each split made by the one before it');
+    assert.deepEqual(at.answered, ['depth of the recursion: you said 9, then 5 \u2718 the answer: 6']);
+    assert.match(at.score, /^your answers: 0 of 1 right at the first try, \d+ skipped$/);
+    assert.match(at.summary, /the depth taken as the number of splits: 1 time, at step \d+/);
+    assert.match(at.summary, /the depth: the most splits nested one inside another: 1 time, at step \d+/);
+    assertClean(s);
+    await s.close();
+  });
+
+  test('a range split next asked at a projector\'s and a phone\'s width: axe-core finds nothing, in both schemes', async () => {
+    const { name } = goldenRuns().find((run) => run.name === 'duplicates');
+    for (const colorScheme of ['light', 'dark']) {
+      for (const size of [{ width: 390, height: 844 }, { width: 1920, height: 1080 }]) {
+        const s = await open(golden.browser, pages[name] + '#mode=exercise&step=0', { ...size, colorScheme });
+        const { page } = s;
+        const step = await page.evaluate(() => Number(document.querySelectorAll('tr.step.result')[1].dataset.step));
+        await page.evaluate((at) => { location.hash = 'mode=exercise&step=' + at; }, step);
+        await page.waitForFunction(() => document.querySelector('tr.current .quiz .answerrow button'));
+        assert.ok(await page.locator('tr.current .quiz .answerrow button').first().isVisible());
+        assert.deepEqual(await axeViolations(page), [], `${colorScheme} ${size.width}`);
+        await page.screenshot({ path: path.join(outDir(), `next-${size.width}-${colorScheme}.png`) });
         assertClean(s);
         await s.close();
       }

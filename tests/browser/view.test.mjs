@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import {
-  assertClean, axeViolations, buildDir, fileUrl, goldenRuns, goldenpages, horizontalOverflow, keysin, open, outDir, stepkeys, stillscroll,
+  assertClean, axeViolations, buildDir, fileUrl, goldenRuns, goldenpages, horizontalOverflow, keysin, open, outDir, stepkeys, stillscroll, recursionmodel,
 } from './lib.mjs';
 
 const laptop = { width: 1280, height: 800 };
@@ -726,8 +726,10 @@ describe('every reader', () => {
             marked: document.querySelectorAll('tr.current').length,
             key: key.checkVisibility(),
             keypage: getComputedStyle(key).breakBefore,
-            keysplits: [...key.querySelectorAll(':scope > ol > li > p')].map((p) => p.textContent),
-            keypasses: key.querySelectorAll('ul > li').length,
+            keysplits: [...key.querySelectorAll(':scope > ol > li:has(> ul) > p')].map((p) => p.textContent),
+            keypasses: key.querySelectorAll('ul > li:has([data-key=left])').length,
+            keynext: [...key.querySelectorAll('ul > li [data-key=next]')].map((p) => p.dataset.answer),
+            keydepth: key.querySelector(':scope > ol > li:last-child [data-key=depth]')?.textContent,
           };
         });
         assert.ok(seen.rows > 10);
@@ -741,6 +743,10 @@ describe('every reader', () => {
           assert.deepEqual(seen.keysplits.map((line) => line.match(/: the pivot \d+ lands at (\d+)$/)?.[1]), landings,
             `${name}: the key's landings are the trace's`);
           assert.equal(seen.keypasses, seen.passes);
+          // The recursion's questions: each range split next, and the depth last.
+          const recursion = recursionmodel(trace);
+          assert.deepEqual(seen.keynext, recursion.splits.filter((sp) => sp.next).map((sp) => sp.next.answer));
+          assert.match(seen.keydepth, new RegExp(`^${recursion.depth}: 1\\.\\.15, `));
         } else {
           assert.deepEqual(seen.hidden, [], `${name}, ${how}: every row`);
           assert.equal(seen.key, false, `${name}, ${how}: the rows say what the key says`);

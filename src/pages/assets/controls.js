@@ -147,10 +147,15 @@ function onkey(event) {
   }
   const focus = event.target instanceof Element ? event.target : null;
   const own = focus && (focus.closest(textentry) || scrollregion(focus));
-  // A digit answers the open question or prompt: it goes to the field there.
+  // A digit answers the open question or prompt: it chooses the range
+  // of that number, or goes to the field there.
   if (/^[0-9]$/.test(event.key)) {
-    const field = own ? null : openfield();
-    if (field) {
+    const choice = own ? null : openchoice(event.key);
+    const field = own || choice ? null : openfield();
+    if (choice) {
+      event.preventDefault();
+      choice.click();
+    } else if (field) {
       field.focus();
     }
     return;
@@ -175,6 +180,14 @@ function openfield() {
   const row = run.rows[run.current];
   const field = row && row.querySelector('.quiz input:not(:disabled), .predictbox input:not(:disabled)');
   return field && field.checkVisibility() ? field : null;
+}
+
+// The open question's choice with that number key, where it offers one.
+function openchoice(key) {
+  const row = run.rows[run.current];
+  const choice = row && [...row.querySelectorAll('.quiz .answerrow button[aria-keyshortcuts]')]
+    .find((b) => b.getAttribute('aria-keyshortcuts') === key);
+  return choice && choice.checkVisibility() ? choice : null;
 }
 
 function updatebuttons() {

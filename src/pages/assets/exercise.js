@@ -1,12 +1,15 @@
 // The exercise (mode=exercise in the address): before each pass shows, the
 // reader answers its questions, in the order and by the rules the page's
-// data gives (questions()): where its scans stop and whether it exchanges,
-// graded from the answer key the page holds. A record per pass keeps the
+// data gives (questions()): where its scans stop and whether it exchanges;
+// at a split's result, which range is split next, and at the end how deep
+// the recursion went, which the step mode asks too, as predictions. Each is
+// graded from the answer key the page holds. A record per row keeps the
 // answers given to each question.
 
-// Whether the row is a pass the exercise asks about.
+// Whether the row asks its questions now: a pass in the exercise, a result
+// or the end in either.
 function exercisable(row) {
-  return Boolean(row && row.classList.contains('pass') && row.querySelector('template.exercise'));
+  return Boolean(row && row.querySelector('template.exercise')) && (mode.exercise || !row.classList.contains('pass'));
 }
 
 // The right answer to a question on the pass at row, from the answer key.
@@ -21,8 +24,8 @@ function record(step) {
   }
   if (!run.answers.has(step)) {
     const entries = {};
-    for (const q of questions()) {
-      const asked = q.dataset.question;
+    for (const q of row.querySelector('template.exercise').content.querySelectorAll('[data-ask]')) {
+      const asked = q.dataset.ask;
       entries[asked] = { key: keyof(row, asked).dataset.answer, tries: [], right: [], done: false, skipped: false };
     }
     run.answers.set(step, { questions: entries });
@@ -156,15 +159,20 @@ function give(step, asked, given) {
   }
 }
 
-// Every question of the pass answered or skipped: the pass is shown.
+// Every question of the row answered or skipped: a pass is shown.
 function finishpass(step, spoken) {
   answered();
   showquiz(step);
   showtally();
+  showsummary();
   const row = run.rows[step];
-  walk(isopen(row) ? row : null, 0);
-  speak(spoken ? word('saidpass', { said: spoken, pass: sayof(row) })
-    : word('thepass', { pass: sayof(row) }));
+  if (row.classList.contains('pass')) {
+    walk(isopen(row) ? row : null, 0);
+    speak(spoken ? word('saidpass', { said: spoken, pass: sayof(row) })
+      : word('thepass', { pass: sayof(row) }));
+  } else if (spoken) {
+    speak(spoken);
+  }
   updatebuttons();
   if (!document.activeElement || row.contains(document.activeElement) || document.activeElement === document.body) {
     control('next').focus();

@@ -6,12 +6,13 @@
 // Builds or updates the exercise's box in the pass row at step.
 function showquiz(step) {
   const row = run.rows[step];
-  if (!mode.exercise || !exercisable(row)) {
+  if (!exercisable(row)) {
     return;
   }
   const answers = record(step);
   const asked = currentquestion(answers) ?? null;
-  row.classList.toggle('asking', asked !== null);
+  // A pass asking holds back what it shows; a result or the end shows as it is.
+  row.classList.toggle('asking', asked !== null && row.classList.contains('pass'));
   let box = row.querySelector('.quiz');
   if (!box) {
     box = make('div', { class: 'quiz' });
@@ -61,7 +62,9 @@ function askbox(step, row, asked, answer) {
   const box = make('form', { class: 'ask', 'aria-labelledby': id, tabindex: '-1' });
   box.append(make('p', { id, class: 'question' }, template.querySelector('[data-ask="' + asked + '"]').textContent));
   const controlsrow = make('div', { class: 'answerrow' });
-  for (const node of q.children) {
+  // The question's own controls, then the row's: the ranges it offers.
+  const choices = template.querySelector('[data-choices="' + asked + '"]');
+  for (const node of [...q.children, ...(choices ? choices.children : [])]) {
     controlsrow.append(node.cloneNode(true));
   }
   const field = controlsrow.querySelector('input');
@@ -75,7 +78,7 @@ function askbox(step, row, asked, answer) {
     said.textContent = word('tryagain', { wrong: notright(wrongword(row, asked, answer.tries[answer.tries.length - 1])) });
   }
   box.append(said);
-  // A typed position: digits, no more than the last position has, from the first to the last.
+  // A typed number: digits, no more than the last has, from the first to the last.
   box.addEventListener('submit', (event) => {
     event.preventDefault();
     const first = Number(q.dataset.first);
@@ -84,7 +87,7 @@ function askbox(step, row, asked, answer) {
     if (!/^\d+$/.test(typed) || typed.length > q.dataset.last.length || Number(typed) < first || Number(typed) > last) {
       // Refused, the entry is cleared, so that the next digits start afresh.
       field.value = '';
-      said.textContent = word('askrange', { first, last });
+      said.textContent = q.dataset.refuse ? fill(q.dataset.refuse, { first, last }) : word('askrange', { first, last });
       return;
     }
     give(step, asked, String(Number(typed)));

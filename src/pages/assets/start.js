@@ -82,6 +82,10 @@ function setup(table) {
   }
   const groups = [];
   const rows = [];
+  // Each comparison's words, from its pattern and numbers.
+  for (const item of table.querySelectorAll('details.substeps li[data-w]')) {
+    item.textContent = comparisonwords(item.dataset.w);
+  }
   for (const row of table.querySelectorAll('tr[data-step]')) {
     const step = Number(row.dataset.step);
     (groups[step] = groups[step] || []).push(row);

@@ -4,12 +4,15 @@
 // script says nothing of its own: every word it shows comes from here, each
 // pattern's {names} filled with what the page holds.
 
-// The template.pagedata read as the last table was set up.
+// The template.pagedata read as the last table was set up, and beside it
+// the patterns of a pass's comparisons.
 let data = null;
+let comparisons = null;
 
 // The web page draws each run's data with its table: it is read anew.
 function readdata() {
   data = document.querySelector('template.pagedata');
+  comparisons = document.querySelector('template.comparisons');
 }
 
 // The pattern with each {name} that slots gives filled; another stays as
@@ -21,6 +24,20 @@ function fill(pattern, slots) {
 // The sentence the page's data has for key, filled.
 function word(key, slots) {
   return fill(data.dataset[key], slots || {});
+}
+
+// A comparison's sentence from its words as the page writes them: its
+// pattern's key, then the numbers its names take in the order they first
+// stand in the pattern ("rp 15 42 42 14").
+function comparisonwords(words) {
+  const [key, ...values] = words.split(' ');
+  const names = [];
+  return comparisons.dataset[key].replace(/\{(\w+)\}/g, (whole, name) => {
+    if (!names.includes(name)) {
+      names.push(name);
+    }
+    return values[names.indexOf(name)] ?? whole;
+  });
 }
 
 // The same as nodes, where a name stands for nodes (links) as well as text.
