@@ -753,6 +753,74 @@ INSTANTIATE_TEST_SUITE_P(
             "", none}),
     [](const ::testing::TestParamInfo<ruleproof>& param) { return std::string(param.param.name); });
 
+// A note on a model only where the input holds the whole line that shows
+// its mistake, or is a run cut short within it: a number that a line of
+// other words holds (markup, a message) after a run's first lines, and which
+// a model happens to write next, proves nothing, and the note is not said.
+struct straynumber {
+    const char* name;
+    std::function<std::string()> input;
+    std::string message;
+    std::string mistake;
+    std::string note;
+    friend void PrintTo(const straynumber& s, std::ostream* os) { *os << s.name; }
+};
+
+class StrayNumber : public ::testing::TestWithParam<straynumber> {};
+
+TEST_P(StrayNumber, ShowsAMistakeOnlyWithItsWholeLine) {
+    const checkresult result = checkrun(GetParam().input());
+    EXPECT_EQ(result.outcome, verdict::departs);
+    EXPECT_EQ(checkmessage(result), GetParam().message);
+    EXPECT_EQ(checkmistake(result), GetParam().mistake);
+    EXPECT_EQ(checknote(result), GetParam().note);
+}
+
+// Lines first..last of a golden file, then more text.
+std::function<std::string()> firstlines(const std::string& name, int last, const std::string& more) {
+    return [name, last, more] { return lines(golden(name), 1, last) + more; };
+}
+
+const std::string positionsfromzero =
+    "the input writes every position one less, counting from 0 (left 2 where the run has 3): positions "
+    "count from 1, the array line's first element is position 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StrayNumber,
+    ::testing::Values(
+        // The 1 is where left-scan-starts-at-first and top-range-from-zero write left.
+        straynumber{"InMarkup", firstlines("duplicates.txt", 2, "<b>\"hi\", =1\n"),
+                    "line 3, column 1: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+                    "output from split\", found \"<b>\"hi\", =1\"",
+                    "", none},
+        straynumber{"InMarkupUnended", firstlines("ascending.txt", 2, "<b>\"hi\", =1"),
+                    "line 3, column 1: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+                    "output from split\", found \"<b>\"hi\", =1\"",
+                    "", none},
+        // 15 is where pivot-last writes left.
+        straynumber{"InAMessage", firstlines("ascending.txt", 2, "x = 15\n"),
+                    "line 3, column 1: the first heading of pass 1 of split of 1..15 should be \" diagnostic "
+                    "output from split\", found \"x = 15\"",
+                    "", none},
+        straynumber{"AfterAPassHeading", firstlines("duplicates.txt", 3, "<b>\"hi\", =1\n"),
+                    "line 4, column 1: the column headings of pass 1 of split of 1..15 should be \" left   "
+                    "a(left)   right   a(right) a(a'first)\", found \"<b>\"hi\", =1\"",
+                    "", none},
+        // A pass's numbers in other words, the whole line of them, still show the mistake ...
+        straynumber{"AWholeLineInOtherWords",
+                    firstlines("faulty/programs/positions-from-zero.repeats.txt", 4,
+                               "left=2 a(left)=200 right=14 a(right)=64 pivot=120\n"),
+                    "line 5, column 1: the left field of pass 1 of split of 1..15 should be 3, found "
+                    "\"left=2 a(le\"",
+                    "positions-from-zero", "apart from the layout, " + positionsfromzero},
+        // ... and so do the first of a pass's numbers where the run is cut short.
+        straynumber{"ARunCutShortInALine",
+                    firstlines("faulty/programs/positions-from-zero.repeats.txt", 4,
+                               "          2        200         14"),
+                    "line 5, column 11: the left field of pass 1 of split of 1..15 should be 3, found 2",
+                    "positions-from-zero", positionsfromzero}),
+    [](const ::testing::TestParamInfo<straynumber>& param) { return std::string(param.param.name); });
+
 // Wherever an array of 15 values can be read the input is a run that
 // departs, named at its first difference.
 struct readable {

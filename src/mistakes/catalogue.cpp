@@ -51,6 +51,8 @@ const slipset variants = slips({slip::meetends, slip::rightboundfirst});
 
 // A pass's line: its start and its five numbers.
 constexpr std::size_t nextpasstokens = 6;
+// A partition result: its start and its two numbers.
+constexpr std::size_t resulttokens = 3;
 
 // The end of the split that holds token at: just past the two numbers of
 // its partition result, or the input's end.
@@ -74,6 +76,70 @@ std::size_t endofsplitinnumbers(const std::vector<tracetoken>& run, std::size_t 
         numbers += token.what == tracetoken::kind::number ? 1 : 0;
     }
     return numbers;
+}
+
+// Just past the line of a model's trace that holds its token at, counting
+// its numbers alone where `numbers`: a pass's five numbers, a result's two,
+// or an array's 15. The trace's size where it stops before that.
+std::size_t endofline(const std::vector<tracetoken>& model, std::size_t at, bool numbers) {
+    std::size_t counted = 0;               // tokens counted before this one
+    std::size_t end = elementarray::size;  // the initial array's line
+    for (const tracetoken& token : model) {
+        const bool number = token.what == tracetoken::kind::number;
+        if (token.what == tracetoken::kind::pass) {
+            end = counted + nextpasstokens - (numbers ? 1 : 0);
+        } else if (token.what == tracetoken::kind::result) {
+            end = counted + resulttokens - (numbers ? 1 : 0);
+        } else if (counted >= end) {
+            end = counted + elementarray::size;  // the sorted array, after the last result's two
+        }
+        if (counted == at && (number || !numbers)) {
+            return end;
+        }
+        counted += number || !numbers ? 1 : 0;
+    }
+    return counted;
+}
+
+// Whether a line is written as a trace's lines are: whole numbers between
+// blanks, then perhaps words without a digit (the heading that goes on from
+// a result's numbers). A line of other words that holds a number, a message
+// or markup, is not.
+bool tracelike(std::string_view line) {
+    std::size_t i = 0;
+    for (;;) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) {
+            ++i;
+        }
+        const std::size_t start = i;
+        i += i < line.size() && line[i] == '-' ? std::size_t{1} : std::size_t{0};
+        const std::size_t digits = i;
+        while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+            ++i;
+        }
+        const bool ended = i == line.size() || line[i] == ' ' || line[i] == '\t' || line[i] == '\r';
+        if (i == digits || !ended) {
+            return line.find_first_of("0123456789", start) == std::string_view::npos;
+        }
+    }
+}
+
+// Whether every token of the input from token `from` on stands on a line
+// written as a trace's: an input that then ends is a run cut short.
+bool tracelinesfrom(std::string_view input, const std::vector<tracetoken>& read, std::size_t from) {
+    std::size_t checked = 0;  // where the lines checked end
+    for (std::size_t i = from; i < read.size(); ++i) {
+        if (read[i].offset < checked) {
+            continue;
+        }
+        const std::size_t start = input.rfind('\n', read[i].offset);
+        const std::size_t begin = start == std::string_view::npos ? 0 : start + 1;
+        checked = std::min(input.find('\n', read[i].offset), input.size());
+        if (!tracelike(input.substr(begin, checked - begin))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The values of the last array a trace writes, in order: the 15 numbers
@@ -129,6 +195,12 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
     }
 
     const std::vector<int> inputfinal = headings ? finalarray(read) : std::vector<int>{};
+    // With headings, how far a model must agree with the input: through the
+    // next pass's line too, where the array the split left is seen: its pivot
+    // and the elements its scans stop at.
+    const std::size_t throughsplit =
+        headings ? std::min(endofsplit(read, departs) + nextpasstokens, read.size()) : 0;
+    const bool cutshort = tracelinesfrom(input, read, departs);
     // A model's trace as it is compared with the input.
     const auto traceof = [&](slipset mistakes) {
         learnerrun model = learnersort(initial, mistakes, limit);
@@ -138,10 +210,9 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
         return model;
     };
     std::optional<explanation> best;
-    // Considers a model, and returns the ways of writing the program that
-    // would have made it do otherwise.
-    const auto consider = [&](slipset mistakes) -> slipset {
-        learnerrun model = learnersort(initial, mistakes, limit);
+    // Considers a model, its whole run, and returns the ways of writing the
+    // program that would have made it do otherwise.
+    const auto consider = [&](slipset mistakes, learnerrun model) -> slipset {
         const slipset styles = model.wouldact & variants;
         // A note tells where each mistake acted: one that never did explains nothing.
         for (std::size_t index = 0; index < slipcount; ++index) {
@@ -149,12 +220,12 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
                 return styles;
             }
         }
-        std::size_t needed = 0;
-        if (headings) {
-            // Through the next pass's line too, where the array the split
-            // left is seen: its pivot and the elements its scans stop at.
-            needed = std::min(endofsplit(read, departs) + nextpasstokens, read.size());
-        } else {
+        std::size_t needed = throughsplit;
+        // The input holds the whole of the model's line where it departs, or
+        // is a trace cut short within it: a number or two that a line of
+        // other words holds show no mistake.
+        std::size_t wholeline = cutshort ? 0 : endofline(model.tokens, departs, !headings);
+        if (!headings) {
             needed = std::min(endofsplitinnumbers(model.tokens, departs) + nextpasstokens - 1, read.size());
             model.tokens = numbersonly(std::move(model.tokens));
         }
@@ -170,6 +241,7 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
                 return styles;
             }
             needed = std::min(needed, model.tokens.size());
+            wholeline = std::min(wholeline, model.tokens.size());
         }
         const std::size_t agrees = agreement(read, model.tokens);
         // Where each mistake is told, the model writes what the input does,
@@ -183,7 +255,7 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
                 return styles;
             }
         }
-        if (agrees < needed || agrees <= departs ||
+        if (agrees < needed || agrees < wholeline || agrees <= departs ||
             (headings && !consistent(read, inputfinal, learnersort(initial, mistakes, tokenlimit)))) {
             return styles;
         }
@@ -233,16 +305,38 @@ std::optional<explanation> explaindeparture(std::string_view input, const elemen
     // the description leaves open, where one of them would make a difference.
     const slipset meet = slips({slip::meetends});
     const slipset bound = slips({slip::rightboundfirst});
+    // A model is first run only as far as it agrees with the input: one that
+    // parts from it before it has agreed past `departs` (with headings,
+    // before `throughsplit`) is not kept, whatever it writes after. Nor is
+    // any way of writing it that had not yet acted where it parted: up to
+    // the first place a way of writing would act, the model's run tells
+    // `wouldact` and is that way's run too. Most models part early, so most
+    // are never run further.
+    const learnerwatch watch{read, !headings, headings ? throughsplit : departs + 1};
+    const auto considerwatched = [&](slipset mistakes) {
+        learnerrun model = learnersort(initial, mistakes, limit, &watch);
+        if (!model.parted) {
+            consider(mistakes, std::move(model));
+        }
+    };
     const auto considerstyles = [&](slipset mistakes) {
-        const slipset styles = consider(mistakes);
+        learnerrun model = learnersort(initial, mistakes, limit, &watch);
+        if (model.parted) {
+            if ((model.wouldact & variants).none()) {
+                return;
+            }
+            // Which ways of writing would act is known only from the whole run.
+            model = learnersort(initial, mistakes, limit);
+        }
+        const slipset styles = consider(mistakes, std::move(model));
         if ((styles & meet).any()) {
-            consider(mistakes | meet);
+            considerwatched(mistakes | meet);
         }
         if ((styles & bound).any()) {
-            consider(mistakes | bound);
+            considerwatched(mistakes | bound);
         }
         if (styles.any()) {
-            consider(mistakes | variants);
+            considerwatched(mistakes | variants);
         }
     };
     for (std::size_t one = 0; one < slipcount; ++one) {

@@ -37,8 +37,10 @@ inline constexpr std::size_t tokenlimit = 4096;
 // every mistake alone and every two together, preferring on a tie the model
 // that guessed fewer numbers, then fewer mistakes; models that tie on all three are kept together. A model
 // explains the input only if it agrees with it from the start through the end of the split where the input
-// departs from the run (or the input's end, if that comes first); none when no model does, or when the
-// input's numbers and line kinds are the run's.
+// departs from the run (or the input's end, if that comes first), and through the whole of its own line
+// there unless the input is a run cut short within it: a number that a line of other words holds, markup
+// or a message, shows no line of a trace. None when no model does, or when the input's numbers and line
+// kinds are the run's.
 std::optional<explanation> explaindeparture(std::string_view input, const elementarray& initial);
 
 // The ids of the explanation's mistakes, joined by '+'; those of the models

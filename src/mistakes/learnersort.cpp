@@ -127,12 +127,13 @@ int scanright(const learnerarray& a, int left, int right, int pivot, slipset mis
 
 class learner {
 public:
-    learner(const elementarray& initial, slipset mistakes, std::size_t limit)
+    learner(const elementarray& initial, slipset mistakes, std::size_t limit, const learnerwatch* watch)
         : a_(initial, mistakes[static_cast<std::size_t>(slip::elementssigned8)],
              mistakes[static_cast<std::size_t>(slip::toprangefromzero)]),
           initial_(a_),
           mistakes_(mistakes),
-          limit_(limit) {}
+          limit_(limit),
+          watch_(watch) {}
 
     learnerrun run() && {
         for (int position = elementarray::first; position <= elementarray::last; ++position) {
@@ -208,6 +209,14 @@ private:
         if (out_.tokens.size() == limit_) {
             out_.cut = true;
             return;
+        }
+        if (watch_ != nullptr && (!watch_->numbers || token.what == tracetoken::kind::number)) {
+            const std::size_t at = watch_->numbers ? numbers_ : out_.tokens.size();
+            if (at < watch_->before && at < watch_->tokens.size() && !token.matches(watch_->tokens[at])) {
+                out_.cut = true;
+                out_.parted = true;
+                return;
+            }
         }
         out_.tokens.push_back(token);
         numbers_ += token.what == tracetoken::kind::number ? 1 : 0;
@@ -605,6 +614,7 @@ private:
     learnerarray initial_;  // as the program read it
     slipset mistakes_;
     std::size_t limit_;
+    const learnerwatch* watch_;
     learnerrun out_;
     // The split under way, for the effects' record.
     int first_ = 0;
@@ -633,8 +643,9 @@ slipset slips(std::initializer_list<slip> list) {
     return set;
 }
 
-learnerrun learnersort(const elementarray& initial, slipset mistakes, std::size_t limit) {
-    return learner(initial, mistakes, limit).run();
+learnerrun learnersort(const elementarray& initial, slipset mistakes, std::size_t limit,
+                       const learnerwatch* watch) {
+    return learner(initial, mistakes, limit, watch).run();
 }
 
 namespace {

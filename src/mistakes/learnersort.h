@@ -110,13 +110,27 @@ struct learnerrun {
     std::vector<tracetoken> tokens;  // the initial array, passes, results, the sorted array
     bool cut = false;                // stopped early: the limit reached or a value that cannot be known
     bool unknowable = false;         // stopped where the array came to hold what cannot be known
+    bool parted = false;             // stopped where it departed from the watched trace
     std::array<slipeffect, slipcount> effects{};
     slipset wouldact;  // switches off that would have made the program do otherwise
 };
 
+// A trace the program's is compared with as it is written, token by token
+// (numbers alone where `numbers`), as far as `before`: the search asks only
+// whether a model agrees with the input that far.
+struct learnerwatch {
+    const std::vector<tracetoken>& tokens;
+    bool numbers = false;
+    std::size_t before = 0;
+};
+
 // Runs the learner's program on the array with the mistakes switched on,
-// writing at most limit tokens.
-learnerrun learnersort(const elementarray& initial, slipset mistakes, std::size_t limit);
+// writing at most limit tokens. With a watch, the program stops, parted, at
+// its first token before the watch's `before` that the watched trace does
+// not match; a run that never parts is the one without the watch. Until it
+// stops, the record of what acted (effects, wouldact) is the same too.
+learnerrun learnersort(const elementarray& initial, slipset mistakes, std::size_t limit,
+                       const learnerwatch* watch = nullptr);
 
 // One scan of the learner's program over the array as it stands: where it
 // stops, and the first position where it went on or stopped otherwise than
