@@ -42,6 +42,10 @@ def main():
              lambda out: [python, str(TESTS / "unlisted-programs.py"), "--output", str(out)]),
             ("tests/golden/view/make-rows.py", GOLDEN / "view", "*.rows",
              lambda out: [python, str(GOLDEN / "view" / "make-rows.py"), "--output", str(out)]),
+            ("tests/golden/simple/make-rows.py", GOLDEN / "simple", "*.rows",
+             lambda out: [python, str(GOLDEN / "simple" / "make-rows.py"), "--output", str(out)]),
+            ("tests/golden/class/make-class.py", GOLDEN / "class", "*.txt",
+             lambda out: [python, str(GOLDEN / "class" / "make-class.py"), "--output", str(out)]),
         ]
         for number, (writer, folder, pattern, command) in enumerate(writers):
             out = scratch / str(number)
