@@ -289,6 +289,35 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--explain", "--report", "a.txt"},
                 "",
                 "--report and --explain do not go together: --report writes the class's page"},
+        trouble{"UnknownSort",
+                {"--sort=heap", "run.txt"},
+                "",
+                "unknown sort: heap; the sorts are quick, exchange (or bubble), insertion and selection"},
+        trouble{"SortNamedInAnotherCase",
+                {"--sort=Bubble"},
+                "",
+                "unknown sort: Bubble; the sorts are quick, exchange (or bubble), insertion and selection"},
+        trouble{"SortWithoutItsName", {"--sort", "quick"}, "", "unknown option: --sort"},
+        trouble{"SortAndCheck",
+                {"--check", "--sort=insertion", "run.txt"},
+                "",
+                "--sort and --check do not go together: --check writes no page"},
+        trouble{"QuickSortAndCheck",
+                {"--sort=quick", "--check"},
+                "",
+                "--sort and --check do not go together: --check writes no page"},
+        trouble{"SortAndReport",
+                {"--report", "--sort=selection", "a.txt"},
+                "",
+                "--sort and --report do not go together: --report writes the class's page"},
+        trouble{"SortOfNoRun",
+                {"--sort=exchange"},
+                "hello\n",
+                "line 1 is not the title line \" testing quick sort \""},
+        trouble{"SortOfTwoFiles",
+                {"--sort=exchange", "a.txt", "b.txt"},
+                "",
+                "more than one file named: only --check and --report take several"},
         trouble{"CsvWithoutCheck",
                 {"--format=csv", "a.txt"},
                 "",
@@ -357,10 +386,53 @@ TEST(View, RefusedOutputIsTroubleToo) {
     }
 }
 
+// Each sort's page of a checked run's array: the quick sort's is the page
+// without --sort, byte for byte; bubble is the exchange sort; a run that
+// departs is still told with status 1, and with --explain gets the quick
+// sort's explanation, since it is the quick sort's run that it departs from.
+TEST(View, WritesThePageOfTheChosenSort) {
+    const outcome plain = runprogram(view, {goldenrun});
+    ASSERT_EQ(plain.exitstatus, 0);
+    const outcome quick = runprogram(view, {"--sort=quick", goldenrun});
+    EXPECT_EQ(quick.exitstatus, 0);
+    EXPECT_EQ(quick.out, plain.out);
+    const std::array<std::pair<const char*, const char*>, 4> titles{{
+        {"--sort=exchange", "<title>The exchange sort of the run&#39;s array, sweep by sweep</title>"},
+        {"--sort=bubble", "<title>The exchange sort of the run&#39;s array, sweep by sweep</title>"},
+        {"--sort=insertion", "<title>The insertion sort of the run&#39;s array, element by element</title>"},
+        {"--sort=selection",
+         "<title>The selection sort of the run&#39;s array, position by position</title>"},
+    }};
+    for (const auto& [option, title] : titles) {
+        const outcome page = runprogram(view, {option, goldenrun});
+        EXPECT_EQ(page.exitstatus, 0) << option;
+        EXPECT_EQ(page.err, "") << option;
+        EXPECT_TRUE(ispage(page.out)) << option;
+        EXPECT_NE(page.out.find(title), std::string::npos) << option;
+        EXPECT_EQ(page.out.find("<script"), std::string::npos) << option;
+    }
+    EXPECT_EQ(runprogram(view, {"--sort=bubble", goldenrun}).out,
+              runprogram(view, {goldenrun, "--sort=exchange"}).out);
+    // The last --sort given is the one taken.
+    EXPECT_EQ(runprogram(view, {"--sort=selection", "--sort=insertion", goldenrun}).out,
+              runprogram(view, {"--sort=insertion", goldenrun}).out);
+
+    std::string run = readfile(goldenrun);
+    run.replace(run.find("diagnostic output from quicksort"), 10, "diagnostix");
+    const outcome departs = runprogram(view, {"--sort=insertion"}, outputto::file, run);
+    EXPECT_EQ(departs.exitstatus, 1);
+    EXPECT_EQ(departs.out, "");
+    EXPECT_TRUE(departs.err.starts_with("sorttrace-view: line 16, column 11: ")) << departs.err;
+    const outcome explained = runprogram(view, {"--sort=insertion", "--explain"}, outputto::file, run);
+    EXPECT_EQ(explained.exitstatus, 1);
+    EXPECT_EQ(explained.out, runprogram(view, {"--explain"}, outputto::file, run).out);
+}
+
 TEST(View, HelpAndVersion) {
     const outcome help = runprogram(view, {"--help"});
     EXPECT_EQ(help.exitstatus, 0);
     EXPECT_EQ(help.out.rfind("usage: sorttrace-view [--check | --explain] [--] [FILE]\n"
+                             "       sorttrace-view [--explain] --sort=NAME [--] [FILE]\n"
                              "       sorttrace-view --check [--format=json] [--] [FILE...]\n",
                              0),
               0U)

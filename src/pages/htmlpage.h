@@ -32,6 +32,12 @@ std::string pagecontent(const observedrun& run, std::optional<int> departsat = s
 // answer, so the step script folds it until the last step.
 std::string runtext(const observedrun& run);
 
+// A whole self-contained page: its policy allows the one style element by
+// stylehash and a script by scripthash, or no script where scripthash is
+// empty, and loads nothing; body is HTML already.
+std::string selfcontainedpage(std::string_view title, std::string_view style, std::string_view stylehash,
+                              std::string_view scripthash, std::string_view body);
+
 // A whole self-contained HTML page for the run; before, HTML already, stands
 // in <main> ahead of the run's content.
 std::string htmlpage(const observedrun& run, std::string_view before = {},

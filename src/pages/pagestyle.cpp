@@ -1,10 +1,15 @@
 #include "pagestyle.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include "lessonwords.h"
 #include "marks.h"
 #include "pageassets.h"
+#include "simpleassets.h"
 #include "sorting.h"
 
 namespace sorttrace {
@@ -34,9 +39,19 @@ std::string heightrules() {
     return rules;
 }
 
-std::string colours(markcolours swatch::*scheme) {
+// The rules that widthclass's classes select: --w, a bar's length in
+// percent, which simple.css turns into a width.
+std::string widthrules() {
+    std::string rules;
+    for (int percent = 0; percent <= 100; ++percent) {
+        rules.append(".w").append(number(percent)).append("{--w:").append(number(percent)).append("}");
+    }
+    return rules + "\n";
+}
+
+std::string colours(std::span<const swatch> marks, markcolours swatch::*scheme) {
     std::string rules = ":root{";
-    for (const swatch& s : swatches) {
+    for (const swatch& s : marks) {
         rules.append("--").append(s.name).append("-fg:").append((s.*scheme).foreground).append(";");
         rules.append("--").append(s.name).append("-bg:").append((s.*scheme).background).append(";");
     }
@@ -49,8 +64,8 @@ std::string colours(markcolours swatch::*scheme) {
 // symbols and a pointer resting on the cell shows, each symbol with its
 // words. The stylesheet places them.
 // The words stand in the stylesheet's strings as they are.
-static_assert([] {
-    for (const swatch& s : swatches) {
+constexpr bool plainwords(std::span<const swatch> marks) {
+    for (const swatch& s : marks) {
         for (const char c : s.word) {
             if (c == '"' || c == '\\' || c == '\n') {
                 return false;
@@ -58,15 +73,16 @@ static_assert([] {
         }
     }
     return true;
-}());
+}
+static_assert(plainwords(swatches) && plainwords(simpleswatches));
 
-std::string markwords() {
+std::string markwords(std::span<const swatch* const> marks) {
     std::string rules;
     std::string said;
     std::string shown;
     std::string marked;
-    for (std::size_t index = 0; index < swatches.size(); ++index) {
-        const swatch& s = swatches[index];
+    for (std::size_t index = 0; index < marks.size(); ++index) {
+        const swatch& s = *marks[index];
         const std::string n = number(static_cast<int>(index + 1));
         // .pivot{--said1:" (pivot)";--shown1:"P pivot\A"}
         rules.append(".").append(s.name);
@@ -125,8 +141,28 @@ std::string heightclasses(int value, std::string_view prefix) {
 }
 
 std::string pagestyle() {
-    return colours(&swatch::light) + "\n@media (prefers-color-scheme:dark){" + colours(&swatch::dark) +
-           "}\n" + markwords() + heightrules() + worksheetrules() + std::string(pagestylesheet);
+    std::array<const swatch*, swatches.size()> marks{};
+    std::transform(swatches.begin(), swatches.end(), marks.begin(), [](const swatch& s) { return &s; });
+    return colours(swatches, &swatch::light) + "\n@media (prefers-color-scheme:dark){" +
+           colours(swatches, &swatch::dark) + "}\n" + markwords(marks) + heightrules() + worksheetrules() +
+           std::string(pagestylesheet);
+}
+
+std::string simplepagestyle(std::span<const mark> shown) {
+    std::vector<const swatch*> marks;
+    marks.reserve(shown.size());
+    for (const mark m : shown) {
+        marks.push_back(&swatchof(m));
+    }
+    // Every swatch's colours: the simple sorts share settled with the quick sort.
+    std::string rules = colours(swatches, &swatch::light) + colours(simpleswatches, &swatch::light);
+    rules += "\n@media (prefers-color-scheme:dark){" + colours(swatches, &swatch::dark) +
+             colours(simpleswatches, &swatch::dark) + "}\n";
+    return rules + markwords(marks) + heightrules() + widthrules() + std::string(simplestylesheet);
+}
+
+std::string widthclass(int percent) {
+    return "w" + number(std::clamp(percent, 0, 100));
 }
 
 }  // namespace sorttrace

@@ -4,13 +4,25 @@
 #ifndef SORTTRACE_PAGESTYLE_H
 #define SORTTRACE_PAGESTYLE_H
 
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "marks.h"
 
 namespace sorttrace {
 
 // The page's whole stylesheet: the marks' colours in both schemes, then the rules.
 std::string pagestyle();
+
+// The stylesheet of a simple sort's page: every mark's colours, the words
+// of the marks shown (in the order given, the order a cell shows their
+// symbols), the heights' and the bars' widths' rules, then the rules.
+std::string simplepagestyle(std::span<const mark> shown);
+
+// A bar's length, 0 to 100 percent of its track, as the class that gives
+// the stylesheet its width ("w37").
+std::string widthclass(int percent);
 
 // A value as the two classes that give the stylesheet its height, 1 to 250:
 // its tens and its units ("t9 u3" for 93), so that a few rules cover every

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "reportjson.h"
 #include "reportpage.h"
 #include "runcheck.h"
+#include "simplepage.h"
 #include "text.h"
 #include "verdicts.h"
 
@@ -44,12 +46,29 @@ constexpr int trouble = static_cast<int>(verdict::notarun);
 
 constexpr std::string_view formatoption = "--format=";
 constexpr std::string_view namesoption = "--names";
+constexpr std::string_view sortoption = "--sort=";
+
+// The sort whose page is written: the quick sort's own lesson, or one of the
+// simple sorts' pages of the run's array.
+struct sortchoice {
+    std::string_view name;
+    std::optional<simplesort> simple;  // none: the quick sort
+};
+
+constexpr std::array<sortchoice, 5> sortchoices{{
+    {"quick", std::nullopt},
+    {"exchange", simplesort::exchange},
+    {"bubble", simplesort::exchange},
+    {"insertion", simplesort::insertion},
+    {"selection", simplesort::selection},
+}};
 
 // How the verdicts of --check, or the report of --report, are written.
 enum class format { lines, json, csv };
 
 constexpr std::string_view usage =
     "usage: sorttrace-view [--check | --explain] [--] [FILE]\n"
+    "       sorttrace-view [--explain] --sort=NAME [--] [FILE]\n"
     "       sorttrace-view --check [--format=json] [--] [FILE...]\n"
     "       sorttrace-view --check --format=csv [--names NAMES] [--] [FILE...]\n"
     "       sorttrace-view --report [--format=json] [--names NAMES] [--] [FILE...]\n"
@@ -58,6 +77,9 @@ constexpr std::string_view usage =
     "quick sort writes for the run's array (CR LF line ends are taken as LF). When it is,\n"
     "writes an HTML page that shows the array at every pass and every partition result.\n"
     "  --check        check only, write no page\n"
+    "  --sort=NAME    write the page of the run's array under the sort NAME: quick (the\n"
+    "                 lesson page, the default), exchange (or bubble), insertion or selection;\n"
+    "                 the run is read and checked as ever (not with --check or --report)\n"
     "  --explain      for a run that departs, also write a page that shows the input's lines\n"
     "                 beside the run's, the first difference marked, and the run expected\n"
     "  --format=json  with --check, write each file's verdict as a JSON object on a line of\n"
@@ -273,6 +295,7 @@ int main(int argc, char** argv) {
     bool report = false;
     format as = format::lines;
     const char* namespath = nullptr;
+    const sortchoice* sort = nullptr;  // none: --sort not given
     std::vector<const char*> paths;
     // As with getopt, a first "--" ends the options: every argument after it
     // is a file, so that "--check -- *" checks a folder whatever its files'
@@ -310,6 +333,18 @@ int main(int argc, char** argv) {
             } else {
                 return refuse("--names needs a file: --names NAMES");
             }
+        } else if (argument.starts_with(sortoption)) {
+            const std::string_view name = argument.substr(sortoption.size());
+            const auto* chosen = std::find_if(sortchoices.begin(), sortchoices.end(),
+                                              [name](const sortchoice& c) { return c.name == name; });
+            if (chosen == sortchoices.end()) {
+                std::array<char, 40> shown{};
+                std::string why = "unknown sort: ";
+                why.append(visibletext(name, shown))
+                    .append("; the sorts are quick, exchange (or bubble), insertion and selection");
+                return refuse(why);
+            }
+            sort = &*chosen;
         } else if (argument.starts_with(formatoption)) {
             const std::string_view name = argument.substr(formatoption.size());
             if (name != "json" && name != "csv") {
@@ -331,6 +366,10 @@ int main(int argc, char** argv) {
         return refuse(checkonly
                           ? "--report and --check do not go together: --report checks every file itself"
                           : "--report and --explain do not go together: --report writes the class's page");
+    }
+    if (sort != nullptr && (checkonly || report)) {
+        return refuse(checkonly ? "--sort and --check do not go together: --check writes no page"
+                                : "--sort and --report do not go together: --report writes the class's page");
     }
     if (as == format::json && !checkonly && !report) {
         return refuse("--format=json goes only with --check or --report: it writes verdicts, not a page");
@@ -396,7 +435,12 @@ int main(int argc, char** argv) {
     if (checkonly) {
         return 0;
     }
-    // A run that departs opens its steps at the one that shows where.
+    // A run that departs opens its steps at the one that shows where. A
+    // simple sort's page is of an exact run's array; one that departs is
+    // explained as the quick sort's run it is checked against.
+    if (result.outcome == verdict::same && sort != nullptr && sort->simple) {
+        return writeout(simplepage(*sort->simple, result.run.initial), 0);
+    }
     const std::string page =
         result.outcome == verdict::same
             ? htmlpage(result.run)

@@ -1,0 +1,116 @@
+// The exchange, insertion and selection sorts' pages (sorttrace-view
+// --sort=NAME): each clean by axe-core in both schemes at a phone's and a
+// laptop's width, never scrolling sideways, breaking no policy and loading
+// nothing; every row and the costs' bars shown without scripts; the
+// sub-steps there in a fold and in print. Screenshots go to BUILD/browser/.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  assertClean, axeViolations, buildDir, fileUrl, goldenRuns, horizontalOverflow, launch, open, outDir,
+} from './lib.mjs';
+
+const sorts = ['exchange', 'insertion', 'selection'];
+const phone = { width: 390, height: 844 };
+const laptop = { width: 1280, height: 800 };
+// The largest page of the golden runs' arrays (the exchange sort's of
+// descending input, every pair exchanged) and one with equal elements.
+const runs = ['descending', 'duplicates'];
+
+let browser;
+const pages = {};
+before(async () => {
+  browser = await launch();
+  const traces = Object.fromEntries(goldenRuns().map(({ name, trace }) => [name, trace]));
+  for (const sort of sorts) {
+    for (const run of runs) {
+      const html = execFileSync(path.join(buildDir(), 'sorttrace-view'), [`--sort=${sort}`, traces[run]],
+        { maxBuffer: 1 << 24 });
+      const file = path.join(outDir(), `simple-${sort}-${run}.html`);
+      writeFileSync(file, html);
+      pages[`${sort}-${run}`] = fileUrl(file);
+    }
+  }
+});
+after(async () => {
+  await browser?.close();
+});
+
+// How many rows the table has, how many of them show whole, and the costs'
+// bars that have a width: a bar's length is its class's, with or without scripts.
+function shown(page) {
+  return page.evaluate(() => {
+    const rows = [...document.querySelectorAll('table.run tr.step')];
+    const whole = rows.filter((row) => {
+      const box = row.getBoundingClientRect();
+      return box.height > 0 && box.width > 0 && getComputedStyle(row).visibility === 'visible';
+    });
+    const bars = [...document.querySelectorAll('table.shapes .bar')].map((bar) => bar.getBoundingClientRect().width);
+    const sentences = [...document.querySelectorAll('table.run td.say > p')].filter((p) => p.getBoundingClientRect().height > 0);
+    return { rows: rows.length, whole: whole.length, bars, sentences: sentences.length };
+  });
+}
+
+for (const sort of sorts) {
+  describe(`the ${sort} sort's page`, () => {
+    for (const colorScheme of ['light', 'dark']) {
+      for (const [size, viewport] of [['phone', phone], ['laptop', laptop]]) {
+        test(`is clean and fits at ${viewport.width} px in the ${colorScheme} scheme`, async () => {
+          for (const run of runs) {
+            const s = await open(browser, pages[`${sort}-${run}`], { ...viewport, colorScheme });
+            try {
+              assert.deepEqual(await axeViolations(s.page), [], `${run}`);
+              assert.equal(await horizontalOverflow(s.page), 0, `${run} scrolls sideways`);
+              assertClean(s);
+              if (run === 'duplicates') {
+                await s.page.screenshot({ path: path.join(outDir(), `simple-${sort}-${size}-${colorScheme}.png`), fullPage: true });
+              }
+            } finally {
+              await s.close();
+            }
+          }
+        });
+      }
+    }
+
+    test('shows every row, its sentence and the bars without scripts, and its sub-steps in a fold', async () => {
+      for (const run of runs) {
+        const s = await open(browser, pages[`${sort}-${run}`], { ...phone, javaScriptEnabled: false });
+        try {
+          const seen = await shown(s.page);
+          assert.ok(seen.rows >= 3, `${run}: ${seen.rows} rows`);
+          assert.equal(seen.whole, seen.rows, `${run}: rows hidden`);
+          assert.equal(seen.sentences, seen.rows - 2, `${run}: sentences hidden`);
+          assert.equal(seen.bars.length, 28);
+          assert.ok(seen.bars.every((width) => width > 0), `${run}: a bar without a width`);
+          // The longest bar is the exchange sort's on descending input, 210 comparisons.
+          const longest = Math.max(...seen.bars);
+          assert.equal(seen.bars.indexOf(longest), 5);
+          const fold = s.page.locator('table.run details.steps').first();
+          await fold.locator('summary').click();
+          assert.ok(await fold.locator('li').first().isVisible(), `${run}: a sub-step hidden in its open fold`);
+          assertClean(s);
+        } finally {
+          await s.close();
+        }
+      }
+    });
+
+    test('prints every row and every sub-step', async () => {
+      const s = await open(browser, pages[`${sort}-duplicates`], { ...laptop, javaScriptEnabled: false });
+      try {
+        await s.page.emulateMedia({ media: 'print' });
+        const seen = await shown(s.page);
+        assert.equal(seen.whole, seen.rows);
+        const hidden = await s.page.evaluate(() =>
+          [...document.querySelectorAll('table.run details.steps li')].filter((li) => li.getBoundingClientRect().height === 0).length);
+        assert.equal(hidden, 0);
+        await s.page.pdf({ path: path.join(outDir(), `simple-${sort}.pdf`) });
+      } finally {
+        await s.close();
+      }
+    });
+  });
+}

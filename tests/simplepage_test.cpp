@@ -1,0 +1,242 @@
+// The simple sorts' pages, read back from their HTML: every row and sub-step
+// against the rows tests/golden/simple/make-rows.py writes from a model of
+// its own; the costs section against whole figures worked out apart from
+// this code (as tests/sortcosts_test.cpp has them); and the page's shell.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "digest.h"
+#include "goldenruns.h"
+#include "pagetext.h"
+#include "simplepage.h"
+
+namespace sorttrace {
+namespace {
+
+using testsupport::between;
+using testsupport::unescaped;
+using testsupport::until;
+
+// The page's table in the golden rows' form: a line per row, its header, its
+// cells (a value and its marks' symbols) and its sentence; under it a line per
+// sub-step, its cells and its sentence.
+std::string pagerows(std::string_view page) {
+    const std::string_view table = page.substr(0, page.find("</table>"));
+    std::string rows;
+    std::size_t offset = table.find("<tbody>");
+    while (true) {
+        const std::size_t rowstart = table.find("<tr class=\"step ", offset);
+        if (rowstart == std::string_view::npos) {
+            break;
+        }
+        std::size_t end = rowstart;
+        const std::string row = until(table, "<tr", {"<tr", "</tbody>"}, end);
+        offset = end;
+        std::size_t at = 0;
+        std::string line = unescaped(between(row, "<th scope=\"row\">", "</th>", at)) + ":";
+        for (int cell = 1; cell <= 15; ++cell) {
+            const std::string td = until(row, "<td class=\"t", {"<td", "</tr>"}, at);
+            const std::size_t open = td.find('>');
+            std::string value = td.substr(open + 1, td.find('<', open) - open - 1);
+            std::erase(value, '\n');  // the row's line end, after its last cell
+            std::size_t in = 0;
+            line += " " + unescaped(value) + unescaped(between(td, "<span class=\"marks\">", "</span>", in));
+        }
+        const std::size_t say = row.find("<td class=\"say\"><p>", at);
+        if (say != std::string::npos) {
+            line += " | " + unescaped(between(row, "<td class=\"say\"><p>", "</p>", at));
+        }
+        rows += line + "\n";
+        while (row.find("<li>", at) != std::string::npos) {
+            const std::string item = between(row, "<li>", "</li>", at);
+            std::size_t in = 0;
+            const std::string sentence = between(item, "<span class=\"say\">", "</span>", in);
+            const std::string cells =
+                between(item, R"(<span class="cells" aria-hidden="true">)", "</span>", in);
+            rows += "  - " + unescaped(cells) + " | " + unescaped(sentence) + "\n";
+        }
+    }
+    return rows;
+}
+
+elementarray arrayfromline(const std::string& line) {
+    std::istringstream values(line.substr(line.find(':') + 1));
+    std::array<int, elementarray::size> read{};
+    for (int& value : read) {
+        values >> value;
+    }
+    return elementarray(read);
+}
+
+struct sortfile {
+    simplesort sort;
+    const char* name;
+};
+
+class PageOfSimpleSort : public ::testing::TestWithParam<sortfile> {};
+
+TEST_P(PageOfSimpleSort, ShowsEveryRowAndSubStepAsTheModelHasThem) {
+    const std::string expected = testsupport::goldenfile("simple/" + std::string(GetParam().name) + ".rows");
+    const elementarray initial = arrayfromline(expected.substr(0, expected.find('\n')));
+    EXPECT_EQ(pagerows(simplepage(GetParam().sort, initial)), expected);
+}
+
+// The page keeps to the lesson page's policy: its one style element allowed
+// by its hash, no script, nothing loaded; every class a cell carries is a
+// mark the legend explains; and it stays small for every golden run's array.
+TEST_P(PageOfSimpleSort, IsSelfContainedExplainsItsMarksAndStaysSmall) {
+    for (const testsupport::goldenrun& run : testsupport::goldenruns()) {
+        const std::string page = simplepage(GetParam().sort, elementarray(run.values));
+        EXPECT_LT(page.size(), 150U * 1024U) << run.name;
+        std::size_t at = 0;
+        const std::string style = between(page, "<style>", "</style>", at);
+        at = 0;
+        const std::string policy = between(page, "style-src 'sha256-", "'", at);
+        EXPECT_EQ(policy, base64sha256(style)) << run.name;
+        EXPECT_NE(page.find("; script-src 'none'; base-uri 'none'; form-action 'none'"), std::string::npos);
+        EXPECT_EQ(page.find("<script"), std::string::npos);
+        EXPECT_EQ(page.find(" style=\""), std::string::npos);
+        EXPECT_EQ(page.find("src=\""), std::string::npos);
+        EXPECT_EQ(page.find("href=\""), std::string::npos);
+        at = 0;
+        const std::string table = between(page, "<table class=\"run simple\">", "</table>", at);
+        at = 0;
+        const std::string legend = between(page, "<ul class=\"legend\"", "</ul>", at);
+        for (const mark m : marksof(GetParam().sort)) {
+            EXPECT_NE(legend.find("class=\"cell " + std::string(swatchof(m).name) + "\""), std::string::npos);
+        }
+        // Each class of each cell: the height classes and the marks.
+        for (std::size_t cell = table.find("<td class=\""); cell != std::string::npos;
+             cell = table.find("<td class=\"", cell + 1)) {
+            std::size_t in = cell;
+            std::istringstream classes(between(table, "<td class=\"", "\"", in));
+            for (std::string name; classes >> name;) {
+                if (name == "say" || ((name[0] == 't' || name[0] == 'u') &&
+                                      name.find_first_not_of("0123456789", 1) == std::string::npos)) {
+                    continue;
+                }
+                EXPECT_NE(legend.find("class=\"cell " + name + "\""), std::string::npos)
+                    << run.name << ": " << name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sorts, PageOfSimpleSort,
+                         ::testing::Values(sortfile{simplesort::exchange, "exchange"},
+                                           sortfile{simplesort::insertion, "insertion"},
+                                           sortfile{simplesort::selection, "selection"}),
+                         [](const ::testing::TestParamInfo<sortfile>& param) { return param.param.name; });
+
+// The costs section's tables as text: a line per row, its cells joined by
+// " | ", a bar shown as its class.
+std::string tabletext(std::string_view table) {
+    std::string text;
+    std::size_t at = 0;
+    while (table.find("<tr>", at) != std::string_view::npos) {
+        const std::string row = between(table, "<tr>", "</tr>", at);
+        std::string line;
+        bool tag = false;
+        bool first = true;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (row.compare(i, 4, "<th ") == 0 || row.compare(i, 4, "<td>") == 0 ||
+                row.compare(i, 4, "<th>") == 0 || row.compare(i, 4, "<td ") == 0) {
+                line += first ? "" : " | ";
+                first = false;
+            }
+            if (row.compare(i, 18, "<span class=\"bar w") == 0) {
+                const std::size_t close = row.find('"', i + 17);
+                line += row.substr(i + 17, close - i - 17) + " ";
+            }
+            if (row.compare(i, 20, "<span class=\"array\">") == 0) {
+                line += ": ";
+            }
+            if (row[i] == '<') {
+                tag = true;
+            } else if (row[i] == '>') {
+                tag = false;
+            } else if (!tag && row[i] != '\n') {
+                line += row[i];
+            }
+        }
+        text += unescaped(line) + "\n";
+    }
+    return text;
+}
+
+std::string section(const std::string& page, std::string_view tableclass) {
+    std::size_t at = 0;
+    return between(page, "<table class=\"" + std::string(tableclass) + "\">", "</table>", at);
+}
+
+// The sorted array of seed 1 (the ascending shape's): the figures in words,
+// as tests/sortcosts_test.cpp says them, and a figure the sort cannot make
+// said as none.
+TEST(CostSection, SaysEachSortsFiguresForThePagesArray) {
+    const elementarray ascending({27, 28, 29, 58, 64, 99, 129, 135, 160, 166, 175, 181, 181, 213, 247});
+    const std::string page = simplepage(simplesort::insertion, ascending);
+    EXPECT_EQ(
+        tabletext(section(page, "costs")),
+        "sort | comparisons | exchanges | moves | depth\n"
+        "quick sort | 119 comparisons | 14 exchanges, each of an element with itself | none | depth 14\n"
+        "exchange sort | 14 comparisons | 0 exchanges | none | none\n"
+        "insertion sort | 15 comparisons | none | 1 move | none\n"
+        "selection sort | 105 comparisons | 14 exchanges, each of an element with itself | none | none\n");
+}
+
+// Every shape's array from seed 1 and each sort's comparisons on it, the bars
+// on one scale whose full length is the most of all, 210 (the exchange sort
+// of descending input): w57 is 119 of 210.
+TEST(CostSection, DrawsEachShapesComparisonsAsBars) {
+    const std::string expected =
+        "sort | comparisons\n"
+        "ascending: 27 28 29 58 64 99 129 135 160 166 175 181 181 213 247\n"
+        "quick sort | w57 119 comparisons\n"
+        "exchange sort | w7 14 comparisons\n"
+        "insertion sort | w7 15 comparisons\n"
+        "selection sort | w50 105 comparisons\n"
+        "descending: 247 213 181 181 175 166 160 135 129 99 64 58 29 28 27\n"
+        "quick sort | w45 95 comparisons\n"
+        "exchange sort | w100 210 comparisons\n"
+        "insertion sort | w50 105 comparisons\n"
+        "selection sort | w50 105 comparisons\n"
+        "all equal: 29 29 29 29 29 29 29 29 29 29 29 29 29 29 29\n"
+        "quick sort | w57 119 comparisons\n"
+        "exchange sort | w7 14 comparisons\n"
+        "insertion sort | w50 105 comparisons\n"
+        "selection sort | w50 105 comparisons\n"
+        "two values alternating: 29 213 29 213 29 213 29 213 29 213 29 213 29 213 29\n"
+        "quick sort | w36 76 comparisons\n"
+        "exchange sort | w53 112 comparisons\n"
+        "insertion sort | w40 84 comparisons\n"
+        "selection sort | w50 105 comparisons\n"
+        "few distinct values: 181 29 213 29 213 181 29 213 29 213 29 213 213 213 213\n"
+        "quick sort | w34 72 comparisons\n"
+        "exchange sort | w47 98 comparisons\n"
+        "insertion sort | w32 68 comparisons\n"
+        "selection sort | w50 105 comparisons\n"
+        "first the largest: 247 213 181 29 135 160 129 166 99 175 27 64 28 58 181\n"
+        "quick sort | w28 59 comparisons\n"
+        "exchange sort | w80 168 comparisons\n"
+        "insertion sort | w40 83 comparisons\n"
+        "selection sort | w50 105 comparisons\n"
+        "first the smallest: 27 213 181 247 135 160 129 166 99 175 29 64 28 58 181\n"
+        "quick sort | w29 60 comparisons\n"
+        "exchange sort | w80 168 comparisons\n"
+        "insertion sort | w39 81 comparisons\n"
+        "selection sort | w50 105 comparisons\n";
+    for (const simplesort sort : {simplesort::exchange, simplesort::insertion, simplesort::selection}) {
+        const elementarray any({3, 60, 9, 20, 44, 9, 250, 71, 120, 99, 48, 20, 180, 230, 240});
+        EXPECT_EQ(tabletext(section(simplepage(sort, any), "shapes")), expected);
+    }
+}
+
+}  // namespace
+}  // namespace sorttrace
