@@ -47,11 +47,12 @@ std::string pagerows(std::string_view page) {
             std::string value = td.substr(open + 1, td.find('<', open) - open - 1);
             std::erase(value, '\n');  // the row's line end, after its last cell
             std::size_t in = 0;
-            line += " " + unescaped(value) + unescaped(between(td, "<span class=\"marks\">", "</span>", in));
+            line.append(" ").append(unescaped(value));
+            line.append(unescaped(between(td, "<span class=\"marks\">", "</span>", in)));
         }
         const std::size_t say = row.find("<td class=\"say\"><p>", at);
         if (say != std::string::npos) {
-            line += " | " + unescaped(between(row, "<td class=\"say\"><p>", "</p>", at));
+            line.append(" | ").append(unescaped(between(row, "<td class=\"say\"><p>", "</p>", at)));
         }
         rows += line + "\n";
         while (row.find("<li>", at) != std::string::npos) {

@@ -162,7 +162,9 @@ std::string simplepagestyle(std::span<const mark> shown) {
 }
 
 std::string widthclass(int percent) {
-    return "w" + number(std::clamp(percent, 0, 100));
+    // Built by appending: GCC 12 takes a literal before a string for an overlapping copy.
+    std::string name = "w";
+    return name.append(number(std::clamp(percent, 0, 100)));
 }
 
 }  // namespace sorttrace
