@@ -49,8 +49,9 @@ struct sortcost {
     // element down is a store, not a move, and is not counted.
     int moves = 0;
     // How deep the quick sort's splits nest: its first split is 1, a split
-    // made by a call from a split one more. 14 for ascending, descending or
-    // all-equal input; 0 for the sorts that do not split.
+    // made by a call from a split one more. 14 for ascending or descending
+    // input of distinct values and for all-equal input; 0 for the sorts that
+    // do not split.
     int depth = 0;
     elementarray sorted;  // the array as the sort leaves it
 };

@@ -380,8 +380,7 @@ int main(int argc, char** argv) {
     if (namespath != nullptr && !report && as != format::csv) {
         return refuse(
             "--names goes only with --report or --check --format=csv: the verdict lines and the JSON "
-            "verdicts "
-            "name the files alone");
+            "verdicts name the files alone");
     }
     if (paths.size() > 1 && !checkonly && !report) {
         return refuse("more than one file named: only --check and --report take several");
