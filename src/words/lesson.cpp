@@ -28,8 +28,8 @@ passlesson passof(const lessonrow& r) {
     for (const substep& step : substeps(*r.pass)) {
         const bool compares = step.kind == substepkind::leftpasses || step.kind == substepkind::leftstops ||
                               step.kind == substepkind::rightpasses || step.kind == substepkind::rightstops;
-        p.substeps.push_back({step.outlinepart, step.position, substepsentence(*r.split, *r.pass, step),
-                              compares, substepwords(*r.split, *r.pass, step)});
+        p.substeps.push_back(
+            {step.outlinepart, step.position, compares, substepwords(*r.split, *r.pass, step)});
     }
     p.key = exercisefor(*r.split, *r.pass, r.passnumber);
     p.left = {leftquestion(r), std::to_string(p.key.leftstop), leftanswer(r),

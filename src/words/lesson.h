@@ -24,9 +24,8 @@ namespace sorttrace {
 struct substepline {
     int outlinepart = 0;
     int position = 0;
-    std::string sentence;
     bool compares = false;
-    substepwording wording;  // the sentence as its pattern's key and numbers
+    substepwording wording;  // its sentence, as its pattern's key and numbers (substepsentence)
 };
 
 // A wrong answer that one mistake gives, and what the learner did, worded
