@@ -77,7 +77,7 @@ elementarray arrayfromline(const std::string& line) {
 }
 
 struct sortfile {
-    simplesort sort;
+    sortkind sort;
     const char* name;
 };
 
@@ -131,9 +131,9 @@ TEST_P(PageOfSimpleSort, IsSelfContainedExplainsItsMarksAndStaysSmall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sorts, PageOfSimpleSort,
-                         ::testing::Values(sortfile{simplesort::exchange, "exchange"},
-                                           sortfile{simplesort::insertion, "insertion"},
-                                           sortfile{simplesort::selection, "selection"}),
+                         ::testing::Values(sortfile{sortkind::exchange, "exchange"},
+                                           sortfile{sortkind::insertion, "insertion"},
+                                           sortfile{sortkind::selection, "selection"}),
                          [](const ::testing::TestParamInfo<sortfile>& param) { return param.param.name; });
 
 // The costs section's tables as text: a line per row, its cells joined by
@@ -182,7 +182,7 @@ std::string section(const std::string& page, std::string_view tableclass) {
 // said as none.
 TEST(CostSection, SaysEachSortsFiguresForThePagesArray) {
     const elementarray ascending({27, 28, 29, 58, 64, 99, 129, 135, 160, 166, 175, 181, 181, 213, 247});
-    const std::string page = simplepage(simplesort::insertion, ascending);
+    const std::string page = simplepage(sortkind::insertion, ascending);
     EXPECT_EQ(
         tabletext(section(page, "costs")),
         "sort | comparisons | exchanges | moves | depth\n"
@@ -233,7 +233,7 @@ TEST(CostSection, DrawsEachShapesComparisonsAsBars) {
         "exchange sort | w80 168 comparisons\n"
         "insertion sort | w39 81 comparisons\n"
         "selection sort | w50 105 comparisons\n";
-    for (const simplesort sort : {simplesort::exchange, simplesort::insertion, simplesort::selection}) {
+    for (const sortkind sort : {sortkind::exchange, sortkind::insertion, sortkind::selection}) {
         const elementarray any({3, 60, 9, 20, 44, 9, 250, 71, 120, 99, 48, 20, 180, 230, 240});
         EXPECT_EQ(tabletext(section(simplepage(sort, any), "shapes")), expected);
     }

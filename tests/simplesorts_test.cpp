@@ -32,15 +32,16 @@ using slots = std::array<int, n + 1>;  // positions 1 to 15; slot 0 unused
 // A cell's marks by kind, for positions 0 to 16 as rowmarks has them.
 using cellmarks = std::array<std::set<mark>, n + 2>;
 
-constexpr std::array allsorts{simplesort::exchange, simplesort::insertion, simplesort::selection};
+constexpr std::array allsorts{sortkind::exchange, sortkind::insertion, sortkind::selection};
 
-std::string_view sortid(simplesort sort) {
+std::string_view sortid(sortkind sort) {
     switch (sort) {
-        case simplesort::exchange:
+        case sortkind::exchange:
             return "exchange";
-        case simplesort::insertion:
+        case sortkind::insertion:
             return "insertion";
-        case simplesort::selection:
+        case sortkind::quick:
+        case sortkind::selection:
             break;
     }
     return "selection";
@@ -260,13 +261,14 @@ std::vector<modelrow> selectionmodel(slots a) {
     return rows;
 }
 
-std::vector<modelrow> model(simplesort sort, const slots& a) {
+std::vector<modelrow> model(sortkind sort, const slots& a) {
     switch (sort) {
-        case simplesort::exchange:
+        case sortkind::exchange:
             return exchangemodel(a);
-        case simplesort::insertion:
+        case sortkind::insertion:
             return insertionmodel(a);
-        case simplesort::selection:
+        case sortkind::quick:
+        case sortkind::selection:
             break;
     }
     return selectionmodel(a);
@@ -274,7 +276,7 @@ std::vector<modelrow> model(simplesort sort, const slots& a) {
 
 // Where the lesson first departs from the model, in words; empty where it
 // agrees throughout.
-std::string departure(simplesort sort, const slots& initial) {
+std::string departure(sortkind sort, const slots& initial) {
     const elementarray array([&] {
         std::array<int, n> values{};
         std::copy(initial.begin() + 1, initial.end(), values.begin());
@@ -344,7 +346,7 @@ TEST(SimpleSortLessons, AgreeWithTheModelOnEveryGoldenRunsArray) {
     for (const testsupport::goldenrun& run : testsupport::goldenruns()) {
         slots a{};
         std::copy(run.values.begin(), run.values.end(), a.begin() + 1);
-        for (const simplesort sort : allsorts) {
+        for (const sortkind sort : allsorts) {
             EXPECT_EQ(departure(sort, a), "") << run.name;
         }
     }
@@ -377,12 +379,12 @@ TEST(SimpleSortLessons, TakeTheRoutinesOwnChoicesOnTellingArrays) {
         }
     }
     // All equal: each insertion passes every element before it and goes to 1.
-    const simplelesson equal = simplelessonof(simplesort::insertion, elementarray(cases[2].values));
+    const simplelesson equal = simplelessonof(sortkind::insertion, elementarray(cases[2].values));
     for (const simplerow& row : equal.rows) {
         EXPECT_EQ(row.place, 1) << "insert a(" << row.number << ")";
     }
     // Ascending: every selection exchanges the element with itself.
-    const simplelesson ascending = simplelessonof(simplesort::selection, elementarray(cases[0].values));
+    const simplelesson ascending = simplelessonof(sortkind::selection, elementarray(cases[0].values));
     for (const simplerow& row : ascending.rows) {
         EXPECT_EQ(row.place, row.number);
         EXPECT_EQ(row.steps.back().kind, simplestepkind::exchange);
@@ -505,7 +507,7 @@ elementarray initialof(const std::string& text) {
 
 TEST(SimpleSortLessons, SayEveryRowAndSubStepAsTheGoldenFilesHaveThem) {
     std::set<std::string_view> keys;
-    for (const simplesort sort : allsorts) {
+    for (const sortkind sort : allsorts) {
         const std::string expected = testsupport::goldenfile("simple/" + std::string(sortid(sort)) + ".rows");
         const simplelesson lesson = simplelessonof(sort, initialof(expected));
         EXPECT_EQ(lessontext(lesson), expected) << sortid(sort);

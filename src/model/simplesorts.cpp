@@ -26,16 +26,16 @@ void markrange(rowmarks& marks, int first, int last, mark kind) {
 // before them are the array as the previous event left it.
 class rowwatcher final : public sortobserver {
 public:
-    rowwatcher(simplesort sort, const elementarray& watched, std::vector<simplerow>& rows)
+    rowwatcher(sortkind sort, const elementarray& watched, std::vector<simplerow>& rows)
         : sort_(sort), watched_(watched), rows_(rows), last_(watched) {}
 
     void compare(int i, int j) override {
-        if (!open_ || (sort_ == simplesort::exchange && compares_ == pairs)) {
+        if (!open_ || (sort_ == sortkind::exchange && compares_ == pairs)) {
             close();
             simplerow& row = rows_.emplace_back();
             // The first compare of an insertion or a selection is with the
             // position the row is about: the held element, the smallest so far.
-            row.number = sort_ == simplesort::exchange ? static_cast<int>(rows_.size()) : j;
+            row.number = sort_ == sortkind::exchange ? static_cast<int>(rows_.size()) : j;
             row.before = watched_;
             open_ = true;
             compares_ = 0;
@@ -48,7 +48,7 @@ public:
         assert(open_);
         add(simplestepkind::exchange, i, j, last_[i].value(), last_[j].value());
         ++rows_.back().exchanges;
-        if (sort_ == simplesort::selection) {
+        if (sort_ == sortkind::selection) {
             rows_.back().place = j;
             close();
         }
@@ -57,7 +57,7 @@ public:
     // The insertion sort's store takes the held element from the row's own
     // position; its shifts come from below it.
     void move(int from, int to) override {
-        assert(open_ && sort_ == simplesort::insertion);
+        assert(open_ && sort_ == sortkind::insertion);
         const bool store = from == rows_.back().number;
         add(store ? simplestepkind::store : simplestepkind::shift, from, to, watched_[to].value(), 0);
         if (store) {
@@ -87,7 +87,7 @@ private:
         }
     }
 
-    simplesort sort_;
+    sortkind sort_;
     const elementarray& watched_;
     std::vector<simplerow>& rows_;
     elementarray last_;  // the array as the previous event left it
@@ -190,22 +190,25 @@ constexpr std::array selectionmarks{mark::settled, mark::compared, mark::exchang
 
 }  // namespace
 
-simplelesson simplelessonof(simplesort sort, const elementarray& initial) {
+simplelesson simplelessonof(sortkind sort, const elementarray& initial) {
     simplelesson lesson;
     lesson.sort = sort;
     lesson.initial = initial;
     elementarray a = initial;
     rowwatcher watcher(sort, a, lesson.rows);
     switch (sort) {
-        case simplesort::exchange:
+        case sortkind::exchange:
             bubblesort(a, watcher);
             markexchange(lesson.rows);
             break;
-        case simplesort::insertion:
+        case sortkind::insertion:
             insertionsort(a, watcher);
             markinsertion(lesson.rows);
             break;
-        case simplesort::selection:
+        case sortkind::quick:
+            assert(false && "the quick sort's lesson is lessonrows.h's");
+            break;
+        case sortkind::selection:
             selectionsort(a, watcher);
             markselection(lesson.rows);
             break;
@@ -214,13 +217,14 @@ simplelesson simplelessonof(simplesort sort, const elementarray& initial) {
     return lesson;
 }
 
-std::span<const mark> marksof(simplesort sort) {
+std::span<const mark> marksof(sortkind sort) {
     switch (sort) {
-        case simplesort::exchange:
+        case sortkind::exchange:
             return exchangemarks;
-        case simplesort::insertion:
+        case sortkind::insertion:
             return insertionmarks;
-        case simplesort::selection:
+        case sortkind::quick:  // not a simple sort: simplelessonof refuses it
+        case sortkind::selection:
             break;
     }
     return selectionmarks;

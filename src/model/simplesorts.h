@@ -13,10 +13,9 @@
 #include "lessonrows.h"
 #include "marks.h"
 #include "sorting.h"
+#include "sortkinds.h"
 
 namespace sorttrace {
-
-enum class simplesort { exchange, insertion, selection };
 
 // One event of the routine, in the order the routine makes them.
 enum class simplestepkind {
@@ -71,18 +70,19 @@ struct simplerow {
 };
 
 struct simplelesson {
-    simplesort sort = simplesort::exchange;
+    sortkind sort = sortkind::exchange;
     elementarray initial;
     elementarray sorted;
     std::vector<simplerow> rows;
 };
 
-// Runs the sort's routine on a copy of initial through a sortobserver and
+// Runs the sort's routine (any sort but the quick sort, whose lesson is
+// lessonrows.h's) on a copy of initial through a sortobserver and
 // makes its rows from the events it tells.
-simplelesson simplelessonof(simplesort sort, const elementarray& initial);
+simplelesson simplelessonof(sortkind sort, const elementarray& initial);
 
 // The kinds of mark a sort's rows and sub-steps carry, in the legend's order.
-std::span<const mark> marksof(simplesort sort);
+std::span<const mark> marksof(sortkind sort);
 
 }  // namespace sorttrace
 

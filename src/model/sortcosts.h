@@ -10,24 +10,9 @@
 
 #include "driver.h"
 #include "sorting.h"
+#include "sortkinds.h"
 
 namespace sorttrace {
-
-// The four sorts, in the order every side-by-side view takes them.
-enum class sortkind : std::uint8_t { quick, exchange, insertion, selection };
-
-struct sortname {
-    sortkind sort;
-    std::string_view id;     // stable: pages, addresses and tests key on it
-    std::string_view label;  // for people
-};
-
-inline constexpr std::array<sortname, 4> sortnames{{
-    {sortkind::quick, "quick", "quick sort"},
-    {sortkind::exchange, "exchange", "exchange sort"},
-    {sortkind::insertion, "insertion", "insertion sort"},
-    {sortkind::selection, "selection", "selection sort"},
-}};
 
 // The figures of one sort of one array. A figure the sort's routine cannot
 // make stays 0: the exchange and selection sorts make no moves, the insertion

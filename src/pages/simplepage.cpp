@@ -97,13 +97,14 @@ std::string steprow(int step, std::string_view kind, std::string_view header, co
            "\n";
 }
 
-std::string_view rowkindname(simplesort sort) {
+std::string_view rowkindname(sortkind sort) {
     switch (sort) {
-        case simplesort::exchange:
+        case sortkind::exchange:
             return "sweep";
-        case simplesort::insertion:
+        case sortkind::insertion:
             return "insert";
-        case simplesort::selection:
+        case sortkind::quick:  // not a simple sort: simplelessonof refuses it
+        case sortkind::selection:
             break;
     }
     return "fill";
@@ -136,7 +137,7 @@ std::string simpletable(const simplelesson& taught) {
                        tag("tbody", "", rows)));
 }
 
-std::string simplelegend(simplesort sort) {
+std::string simplelegend(sortkind sort) {
     std::string items;
     for (const mark m : marksof(sort)) {
         const swatch& s = swatchof(m);
@@ -148,7 +149,7 @@ std::string simplelegend(simplesort sort) {
                items);
 }
 
-std::string simplepage(simplesort sort, const elementarray& initial) {
+std::string simplepage(sortkind sort, const elementarray& initial) {
     const simplelesson taught = simplelessonof(sort, initial);
     const simplesortpagewords& words = simplepagewordsof(sort);
     // As the lesson page's: the one style element allowed by its hash, and no script at all.
@@ -161,7 +162,7 @@ std::string simplepage(simplesort sort, const elementarray& initial) {
         std::array<styled, 3> made;
         for (std::size_t index = 0; index < made.size(); ++index) {
             // The marks' words in the order a cell shows their symbols.
-            const std::span<const mark> shown = marksof(static_cast<simplesort>(index));
+            const std::span<const mark> shown = marksof(static_cast<sortkind>(index + 1));
             std::vector<mark> ordered(shown.begin(), shown.end());
             std::sort(ordered.begin(), ordered.end());
             made.at(index).style = simplepagestyle(ordered);
@@ -169,7 +170,7 @@ std::string simplepage(simplesort sort, const elementarray& initial) {
         }
         return made;
     }();
-    const styled& style = styles.at(static_cast<std::size_t>(sort));
+    const styled& style = styles.at(static_cast<std::size_t>(sort) - 1);
     const std::string content = tag("h1", "", escape(words.title)) +
                                 tag("p", attribute("class", "intro"), escape(words.introduction)) +
                                 simplelegend(sort) + simpletable(taught) + costsection(initial);

@@ -19,10 +19,10 @@ namespace sorttrace {
 std::string simpletable(const simplelesson& taught);
 
 // The legend of the marks the sort shows, in marksof's order.
-std::string simplelegend(simplesort sort);
+std::string simplelegend(sortkind sort);
 
 // The whole self-contained page of the sort of initial.
-std::string simplepage(simplesort sort, const elementarray& initial);
+std::string simplepage(sortkind sort, const elementarray& initial);
 
 }  // namespace sorttrace
 

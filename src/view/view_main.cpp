@@ -25,6 +25,7 @@
 #include "reportpage.h"
 #include "runcheck.h"
 #include "simplepage.h"
+#include "sortkinds.h"
 #include "text.h"
 #include "verdicts.h"
 
@@ -47,21 +48,6 @@ constexpr int trouble = static_cast<int>(verdict::notarun);
 constexpr std::string_view formatoption = "--format=";
 constexpr std::string_view namesoption = "--names";
 constexpr std::string_view sortoption = "--sort=";
-
-// The sort whose page is written: the quick sort's own lesson, or one of the
-// simple sorts' pages of the run's array.
-struct sortchoice {
-    std::string_view name;
-    std::optional<simplesort> simple;  // none: the quick sort
-};
-
-constexpr std::array<sortchoice, 5> sortchoices{{
-    {"quick", std::nullopt},
-    {"exchange", simplesort::exchange},
-    {"bubble", simplesort::exchange},
-    {"insertion", simplesort::insertion},
-    {"selection", simplesort::selection},
-}};
 
 // How the verdicts of --check, or the report of --report, are written.
 enum class format { lines, json, csv };
@@ -295,7 +281,7 @@ int main(int argc, char** argv) {
     bool report = false;
     format as = format::lines;
     const char* namespath = nullptr;
-    const sortchoice* sort = nullptr;  // none: --sort not given
+    std::optional<sortkind> sort;  // none: --sort not given
     std::vector<const char*> paths;
     // As with getopt, a first "--" ends the options: every argument after it
     // is a file, so that "--check -- *" checks a folder whatever its files'
@@ -335,16 +321,14 @@ int main(int argc, char** argv) {
             }
         } else if (argument.starts_with(sortoption)) {
             const std::string_view name = argument.substr(sortoption.size());
-            const auto* chosen = std::find_if(sortchoices.begin(), sortchoices.end(),
-                                              [name](const sortchoice& c) { return c.name == name; });
-            if (chosen == sortchoices.end()) {
+            sort = sortnamed(name);
+            if (!sort) {
                 std::array<char, 40> shown{};
                 std::string why = "unknown sort: ";
                 why.append(visibletext(name, shown))
                     .append("; the sorts are quick, exchange (or bubble), insertion and selection");
                 return refuse(why);
             }
-            sort = &*chosen;
         } else if (argument.starts_with(formatoption)) {
             const std::string_view name = argument.substr(formatoption.size());
             if (name != "json" && name != "csv") {
@@ -367,7 +351,7 @@ int main(int argc, char** argv) {
                           ? "--report and --check do not go together: --report checks every file itself"
                           : "--report and --explain do not go together: --report writes the class's page");
     }
-    if (sort != nullptr && (checkonly || report)) {
+    if (sort && (checkonly || report)) {
         return refuse(checkonly ? "--sort and --check do not go together: --check writes no page"
                                 : "--sort and --report do not go together: --report writes the class's page");
     }
@@ -437,8 +421,8 @@ int main(int argc, char** argv) {
     // A run that departs opens its steps at the one that shows where. A
     // simple sort's page is of an exact run's array; one that departs is
     // explained as the quick sort's run it is checked against.
-    if (result.outcome == verdict::same && sort != nullptr && sort->simple) {
-        return writeout(simplepage(*sort->simple, result.run.initial), 0);
+    if (result.outcome == verdict::same && sort && *sort != sortkind::quick) {
+        return writeout(simplepage(*sort, result.run.initial), 0);
     }
     const std::string page =
         result.outcome == verdict::same

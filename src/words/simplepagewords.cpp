@@ -6,7 +6,7 @@
 namespace sorttrace {
 namespace {
 
-// Indexed by simplesort.
+// Indexed by sortkind, the quick sort left out.
 const std::array<simplesortpagewords, 3> bysort{{
     {"The exchange sort of the run's array, sweep by sweep",
      "The exchange (bubble) sort sweeps the whole array again and again: each sweep compares every "
@@ -34,8 +34,8 @@ const std::array<simplesortpagewords, 3> bysort{{
 
 }  // namespace
 
-const simplesortpagewords& simplepagewordsof(simplesort sort) {
-    return bysort.at(static_cast<std::size_t>(sort));
+const simplesortpagewords& simplepagewordsof(sortkind sort) {
+    return bysort.at(static_cast<std::size_t>(sort) - 1);
 }
 
 const simplepagecommonwords simplepagewords{

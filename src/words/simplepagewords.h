@@ -19,7 +19,7 @@ struct simplesortpagewords {
     std::string_view rowcolumn;  // the heading over the rows' headers
 };
 
-const simplesortpagewords& simplepagewordsof(simplesort sort);
+const simplesortpagewords& simplepagewordsof(sortkind sort);
 
 // What every simple sort's page says alike.
 struct simplepagecommonwords {

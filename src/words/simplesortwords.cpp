@@ -145,25 +145,27 @@ substepwording selectionstep(const simplestep& step) {
 
 }  // namespace
 
-std::string simplerowheader(simplesort sort, const simplerow& row) {
+std::string simplerowheader(sortkind sort, const simplerow& row) {
     switch (sort) {
-        case simplesort::exchange:
+        case sortkind::exchange:
             return "sweep " + number(row.number);
-        case simplesort::insertion:
+        case sortkind::insertion:
             return "insert a(" + number(row.number) + ")";
-        case simplesort::selection:
+        case sortkind::quick:  // not a simple sort: simplelessonof refuses it
+        case sortkind::selection:
             break;
     }
     return "position " + number(row.number);
 }
 
-std::string simplerowsentence(simplesort sort, const simplerow& row) {
+std::string simplerowsentence(sortkind sort, const simplerow& row) {
     switch (sort) {
-        case simplesort::exchange:
+        case sortkind::exchange:
             return sweepsentence(row);
-        case simplesort::insertion:
+        case sortkind::insertion:
             return insertsentence(row);
-        case simplesort::selection:
+        case sortkind::quick:  // not a simple sort: simplelessonof refuses it
+        case sortkind::selection:
             break;
     }
     return selectsentence(row);
@@ -212,19 +214,20 @@ const std::array<pageword, 18> simplesteppatterns{{
      "all the same"},
 }};
 
-substepwording simplestepwords(simplesort sort, const simplerow& row, const simplestep& step) {
+substepwording simplestepwords(sortkind sort, const simplerow& row, const simplestep& step) {
     switch (sort) {
-        case simplesort::exchange:
+        case sortkind::exchange:
             return exchangestep(step);
-        case simplesort::insertion:
+        case sortkind::insertion:
             return insertionstep(row, step);
-        case simplesort::selection:
+        case sortkind::quick:  // not a simple sort: simplelessonof refuses it
+        case sortkind::selection:
             break;
     }
     return selectionstep(step);
 }
 
-std::string simplestepsentence(simplesort sort, const simplerow& row, const simplestep& step) {
+std::string simplestepsentence(sortkind sort, const simplerow& row, const simplestep& step) {
     const substepwording wording = simplestepwords(sort, row, step);
     const pageword* const pattern =
         std::find_if(simplesteppatterns.begin(), simplesteppatterns.end(),

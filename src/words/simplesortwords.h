@@ -16,21 +16,21 @@
 namespace sorttrace {
 
 // The row's header cell: "sweep 3", "insert a(7)", "position 5".
-std::string simplerowheader(simplesort sort, const simplerow& row);
+std::string simplerowheader(sortkind sort, const simplerow& row);
 
 // What the row does, in a sentence: "the smallest of 5..15 is a(9) = 8: it
 // goes to 5, exchanged with 40; 1..5 are final".
-std::string simplerowsentence(simplesort sort, const simplerow& row);
+std::string simplerowsentence(sortkind sort, const simplerow& row);
 
 // A sub-step as data: the key of its pattern in simplesteppatterns and the
 // numbers its {names} take, in the order the names first stand in it.
-substepwording simplestepwords(simplesort sort, const simplerow& row, const simplestep& step);
+substepwording simplestepwords(sortkind sort, const simplerow& row, const simplestep& step);
 // Their keys start with the sort's letter (b, i, s), apart from the quick
 // sort's, so that one page can hold all of them.
 extern const std::array<pageword, 18> simplesteppatterns;
 
 // A sub-step in a sentence: "a(4) = 17 is smaller than a(3) = 93: exchanged".
-std::string simplestepsentence(simplesort sort, const simplerow& row, const simplestep& step);
+std::string simplestepsentence(sortkind sort, const simplerow& row, const simplestep& step);
 
 }  // namespace sorttrace
 
