@@ -1,6 +1,8 @@
 #include "pagetext.h"
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <utility>
 
 namespace sorttrace::testsupport {
@@ -53,6 +55,35 @@ std::string until(std::string_view html, std::string_view open,
     }
     offset = end;
     return std::string(html.substr(start + open.size(), end - start - open.size()));
+}
+
+// A comparison's words as the page writes them ("rp 15 42 42 14": its
+// pattern's key, then the numbers of the pattern's names in the order they
+// first stand) made a sentence with the pattern the page's data holds.
+std::string comparisonsentence(std::string_view page, const std::string& words) {
+    std::istringstream numbers(words);
+    std::string key;
+    numbers >> key;
+    std::size_t at = 0;
+    const std::string pattern = unescaped(
+        between(page.substr(page.find("<template class=\"comparisons\"")), " data-" + key + "=\"", "\"", at));
+    std::map<std::string, std::string> slots;
+    std::string said;
+    for (std::size_t start = 0; start < pattern.size();) {
+        const std::size_t open = pattern.find('{', start);
+        if (open == std::string::npos) {
+            said += pattern.substr(start);
+            break;
+        }
+        const std::size_t close = pattern.find('}', open);
+        const std::string name = pattern.substr(open + 1, close - open - 1);
+        if (!slots.contains(name)) {
+            numbers >> slots[name];
+        }
+        said += pattern.substr(start, open - start) + slots[name];
+        start = close + 1;
+    }
+    return said;
 }
 
 }  // namespace sorttrace::testsupport

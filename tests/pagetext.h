@@ -23,6 +23,12 @@ std::string between(std::string_view html, std::string_view open, std::string_vi
 std::string until(std::string_view html, std::string_view open,
                   std::initializer_list<std::string_view> closers, std::size_t& offset);
 
+// A sub-step's words as the page writes them ("rp 15 42 42 14": its
+// pattern's key, then the numbers of the pattern's names in the order they
+// first stand) made a sentence with the pattern the page's
+// template.comparisons holds.
+std::string comparisonsentence(std::string_view page, const std::string& words);
+
 }  // namespace sorttrace::testsupport
 
 #endif

@@ -21,12 +21,13 @@ namespace sorttrace {
 namespace {
 
 using testsupport::between;
+using testsupport::comparisonsentence;
 using testsupport::unescaped;
 using testsupport::until;
 
 // The page's table in the golden rows' form: a line per row, its header, its
 // cells (a value and its marks' symbols) and its sentence; under it a line per
-// sub-step, its cells and its sentence.
+// sub-step, its cells and its sentence, as the step script shows them.
 std::string pagerows(std::string_view page) {
     const std::string_view table = page.substr(0, page.find("</table>"));
     std::string rows;
@@ -50,18 +51,41 @@ std::string pagerows(std::string_view page) {
             line.append(" ").append(unescaped(value));
             line.append(unescaped(between(td, "<span class=\"marks\">", "</span>", in)));
         }
-        const std::size_t say = row.find("<td class=\"say\"><p>", at);
-        if (say != std::string::npos) {
-            line.append(" | ").append(unescaped(between(row, "<td class=\"say\"><p>", "</p>", at)));
-        }
+        line.append(" | ").append(unescaped(between(row, "<td class=\"say\"><p>", "</p>", at)));
         rows += line + "\n";
-        while (row.find("<li>", at) != std::string::npos) {
-            const std::string item = between(row, "<li>", "</li>", at);
+        // Each sub-step: its words from the page's patterns, its values from
+        // its own data-v or the nearest item's before it, its marks from runs
+        // of positions.
+        std::array<std::string, 16> values{};
+        while (row.find("<li ", at) != std::string::npos) {
+            const std::string item = until(row, "<li ", {"<li ", "</ol>"}, at);
             std::size_t in = 0;
-            const std::string sentence = between(item, "<span class=\"say\">", "</span>", in);
-            const std::string cells =
-                between(item, R"(<span class="cells" aria-hidden="true">)", "</span>", in);
-            rows += "  - " + unescaped(cells) + " | " + unescaped(sentence) + "\n";
+            const std::string words = between(item, "data-w=\"", "\"", in);
+            in = 0;
+            if (item.find("data-v=\"") != std::string::npos) {
+                std::istringstream given(between(item, "data-v=\"", "\"", in));
+                for (std::size_t position = 1; position <= 15; ++position) {
+                    given >> values.at(position);
+                }
+            }
+            in = 0;
+            std::array<std::string, 16> marks{};
+            std::istringstream runs(unescaped(between(item, "data-m=\"", "\"", in)));
+            for (std::string entry; runs >> entry;) {
+                const std::size_t colon = entry.find(':');
+                const std::string span = entry.substr(0, colon);
+                const std::size_t dash = span.find('-');
+                const int first = std::stoi(span.substr(0, dash));
+                const int last = dash == std::string::npos ? first : std::stoi(span.substr(dash + 1));
+                for (int position = first; position <= last; ++position) {
+                    marks.at(static_cast<std::size_t>(position)) = entry.substr(colon + 1);
+                }
+            }
+            std::string cells;
+            for (std::size_t position = 1; position <= 15; ++position) {
+                cells.append(position == 1 ? "" : " ").append(values.at(position)).append(marks.at(position));
+            }
+            rows += "  - " + cells + " | " + comparisonsentence(page, words) + "\n";
         }
     }
     return rows;
@@ -89,9 +113,10 @@ TEST_P(PageOfSimpleSort, ShowsEveryRowAndSubStepAsTheModelHasThem) {
     EXPECT_EQ(pagerows(simplepage(GetParam().sort, initial)), expected);
 }
 
-// The page keeps to the lesson page's policy: its one style element allowed
-// by its hash, no script, nothing loaded; every class a cell carries is a
-// mark the legend explains; and it stays small for every golden run's array.
+// The page keeps to the lesson page's policy: its one style element and its
+// one script allowed by their hashes, nothing loaded; every class a cell
+// carries is a mark the legend explains; and it stays small for every
+// golden run's array.
 TEST_P(PageOfSimpleSort, IsSelfContainedExplainsItsMarksAndStaysSmall) {
     for (const testsupport::goldenrun& run : testsupport::goldenruns()) {
         const std::string page = simplepage(GetParam().sort, elementarray(run.values));
@@ -101,8 +126,12 @@ TEST_P(PageOfSimpleSort, IsSelfContainedExplainsItsMarksAndStaysSmall) {
         at = 0;
         const std::string policy = between(page, "style-src 'sha256-", "'", at);
         EXPECT_EQ(policy, base64sha256(style)) << run.name;
-        EXPECT_NE(page.find("; script-src 'none'; base-uri 'none'; form-action 'none'"), std::string::npos);
-        EXPECT_EQ(page.find("<script"), std::string::npos);
+        at = 0;
+        const std::string script = between(page, "<script>", "</script>", at);
+        at = 0;
+        EXPECT_EQ(between(page, "script-src 'sha256-", "'", at), base64sha256(script)) << run.name;
+        EXPECT_NE(page.find("'; base-uri 'none'; form-action 'none'"), std::string::npos);
+        EXPECT_EQ(page.find("<script", page.find("<script>") + 1), std::string::npos);
         EXPECT_EQ(page.find(" style=\""), std::string::npos);
         EXPECT_EQ(page.find("src=\""), std::string::npos);
         EXPECT_EQ(page.find("href=\""), std::string::npos);

@@ -20,6 +20,7 @@
 #include "goldenruns.h"
 #include "lessonwords.h"
 #include "marks.h"
+#include "simplepagewords.h"
 #include "simplesorts.h"
 #include "simplesortwords.h"
 
@@ -480,7 +481,8 @@ std::string values(const elementarray& a) {
 }
 
 std::string lessontext(const simplelesson& lesson) {
-    std::string text = "initial array: " + values(lesson.initial) + "\n";
+    std::string text =
+        "initial array: " + values(lesson.initial) + " | " + std::string(simplepagewords.initialsay) + "\n";
     for (const simplerow& row : lesson.rows) {
         text += simplerowheader(lesson.sort, row) + ": " + cells(row.after, row.marks) + " | " +
                 simplerowsentence(lesson.sort, row) + "\n";
@@ -489,7 +491,7 @@ std::string lessontext(const simplelesson& lesson) {
                     simplestepsentence(lesson.sort, row, step) + "\n";
         }
     }
-    return text + "sorted array: " + values(lesson.sorted) + "\n";
+    return text + "sorted array: " + values(lesson.sorted) + " | " + simplesortedsentence(lesson) + "\n";
 }
 
 // The array a golden file is written for, from its first line.

@@ -409,7 +409,9 @@ TEST(View, WritesThePageOfTheChosenSort) {
         EXPECT_EQ(page.err, "") << option;
         EXPECT_TRUE(ispage(page.out)) << option;
         EXPECT_NE(page.out.find(title), std::string::npos) << option;
-        EXPECT_EQ(page.out.find("<script"), std::string::npos) << option;
+        // The sort's own table, not the quick sort's lesson.
+        EXPECT_NE(page.out.find("<table class=\"run simple\">"), std::string::npos) << option;
+        EXPECT_EQ(page.out.find("class=\"step predict\""), std::string::npos) << option;
     }
     EXPECT_EQ(runprogram(view, {"--sort=bubble", goldenrun}).out,
               runprogram(view, {goldenrun, "--sort=exchange"}).out);

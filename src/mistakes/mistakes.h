@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "learnersort.h"
+#include "sortkinds.h"
 
 namespace sorttrace {
 
@@ -22,6 +23,7 @@ enum class mistakefamily : std::uint8_t {
     layout,    // the text written otherwise, told by a rule over it
     scheme,    // another partition, told by its partition results (partitions.h)
     exercise,  // a kind of wrong answer in the exercise that no model names
+    simple,    // a wrong answer in a simple sort's exercise (simplekey.h)
 };
 
 // Which question of the exercise a mistake's wrong answers answer.
@@ -50,6 +52,11 @@ struct mistake {
     // A switch that models a way of writing the program the description
     // leaves open, seen only beside a mistake: never named, never told.
     bool variant = false;
+    // A mistake of a simple sort's exercise: the sort whose questions it
+    // answers. Its answer is a pattern over the question's numbers
+    // (simplekey.h); a kind with no answer is a question's rule, said on
+    // a wrong answer that no known mistake gives.
+    sortkind sort = sortkind::quick;
 };
 
 // The descriptors, made whole: every member given, the others empty.
@@ -100,6 +107,18 @@ constexpr mistake exercisekind(std::string_view id, std::string_view name) {
     m.id = id;
     m.family = mistakefamily::exercise;
     m.name = name;
+    return m;
+}
+
+constexpr mistake simplemistake(std::string_view id, sortkind sort, std::string_view name,
+                                std::string_view rule, std::string_view answer = {}) {
+    mistake m;
+    m.id = id;
+    m.family = mistakefamily::simple;
+    m.sort = sort;
+    m.name = name;
+    m.rule = rule;
+    m.answer = answer;
     return m;
 }
 
@@ -523,6 +542,62 @@ inline constexpr std::array registry{
     exercisekind("depth-counted-splits", "the depth taken as the number of splits"),
     exercisekind("depth-rule", "the depth: the most splits nested one inside another"),
     exercisekind("other", "answers that no known mistake gives"),
+
+    // The simple sorts' exercises: each sort's mistakes, each giving a wrong
+    // answer that its model reproduces, then the rules of its questions.
+    simplemistake("pair-as-before", sortkind::exchange, "a pair judged as it stood before the sweep",
+                  "a sweep carries the largest element it has met along with it, so a pair's first element "
+                  "is, when the sweep reaches it, the largest of the positions up to it",
+                  "before the sweep a({first}) held {was}, but by this comparison the sweep has carried "
+                  "{carried} there"),
+    simplemistake(
+        "smallest-to-front", sortkind::exchange,
+        "the smallest element expected to reach its place in one sweep",
+        "a sweep carries the largest element not yet in place to the end of the part still to "
+        "sort; the smallest moves only one place toward the front in a sweep",
+        "{value} is the smallest of a(1)..a({last}), but a sweep leaves the largest of them, not the "
+        "smallest, in its final place"),
+    simplemistake("sweep-rule", sortkind::exchange, "the sweep: each pair in turn, the larger carried on",
+                  "a sweep compares each pair in turn, from a(1) and a(2), and exchanges it when its first "
+                  "element is greater, so that the larger goes on with the sweep"),
+    simplemistake(
+        "insert-after-equal", sortkind::insertion, "the element put after the elements equal to it",
+        "the insertion sort moves up every element before the held one that is not smaller than it, "
+        "equal ones too: an element goes before the elements equal to it",
+        "a({at}) = {value} equals the held element, and the scan moves on past an equal element: the "
+        "held {value} goes before it"),
+    simplemistake("insert-after-first-larger", sortkind::insertion,
+                  "the element put after the first larger element from the left",
+                  "the held element goes just before the first element from the left that is not smaller "
+                  "than it, which moves up one place",
+                  "a({at}) = {other} is the first element from the left larger than the held {value}: the "
+                  "held element goes before it, at {at}, not after it"),
+    simplemistake(
+        "insert-rule", sortkind::insertion, "where the held element goes",
+        "the held element goes just after the nearest element before it that is smaller than it, or "
+        "to 1 where none is"),
+    simplemistake(
+        "first-smaller", sortkind::selection, "the first smaller element taken for the smallest",
+        "the selection sort compares every element of the rest with the smallest so far, to the "
+        "end: the first element smaller than the one in place need not be the smallest",
+        "a({at}) = {other} is the first element smaller than a({first}) = {was}, but a({smallest}) = "
+        "{value} is smaller still"),
+    simplemistake(
+        "later-equal-smallest", sortkind::selection, "a later one of equal smallest elements taken",
+        "the smallest so far changes only for a smaller element, not an equal one: of equal "
+        "smallest elements the first is taken",
+        "a({at}) = {value} equals a({smallest}), which comes first: the smallest so far changes only "
+        "for a smaller element, so the first of them is taken"),
+    simplemistake(
+        "no-self-exchange", sortkind::selection,
+        "no exchange expected where the smallest already stands in place",
+        "the selection sort calls swap for every position it fills, even where the smallest already "
+        "stands there",
+        "the smallest already stands at {first}, and the sort calls swap all the same: it exchanges "
+        "a({first}) with itself"),
+    simplemistake("smallest-rule", sortkind::selection, "the smallest of the rest",
+                  "the smallest of the rest is found by comparing each element from the position on with the "
+                  "smallest so far, keeping the first of equal ones"),
 };
 
 // The descriptors of the mistakes of the sort come first, entry i being
@@ -531,7 +606,8 @@ static_assert([] {
     for (std::size_t i = 0; i < registry.size(); ++i) {
         const bool sort = registry.at(i).family == mistakefamily::sort;
         if (sort != (i < slipcount) || (sort && static_cast<std::size_t>(registry.at(i).model) != i) ||
-            (registry.at(i).family != mistakefamily::exercise && registry.at(i).note.empty() &&
+            (registry.at(i).family != mistakefamily::exercise &&
+             registry.at(i).family != mistakefamily::simple && registry.at(i).note.empty() &&
              !registry.at(i).variant) ||
             registry.at(i).id.empty() || registry.at(i).name.empty()) {
             return false;

@@ -1,9 +1,13 @@
 #include "answerkey.h"
 
+#include <cstddef>
 #include <string_view>
 
 #include "html.h"
 #include "lessonwords.h"
+#include "simplekey.h"
+#include "simplekeywords.h"
+#include "simplesortwords.h"
 
 namespace sorttrace {
 namespace {
@@ -17,6 +21,26 @@ std::string answer(std::string_view asked, const question& q) {
 }
 
 }  // namespace
+
+std::string simpleanswerkey(const simplelesson& taught) {
+    std::string rows;
+    for (std::size_t index = 0; index < taught.rows.size(); ++index) {
+        const simplerow& row = taught.rows[index];
+        std::string answers = tag("p", "", escape(simplerowheader(taught.sort, row)));
+        for (const simplequestion& q : simplequestionsof(taught, index)) {
+            answers += tag(
+                "p", attribute("data-key", q.id) + " " + attribute("data-answer", simplegiven(q, q.answer)),
+                escape(simpleanswer(q)));
+        }
+        // Numbered as the table's rows, the initial array 0.
+        rows += tag("li", attribute("data-step", number(static_cast<int>(index) + 1)), answers);
+    }
+    std::erase(rows, '\n');
+    return tag("section",
+               attribute("class", "answerkey") + " " + attribute("aria-labelledby", "answerkey-title"),
+               tag("h2", attribute("id", "answerkey-title"), escape(answerkeytitle)) +
+                   tag("p", "", escape(simpleanswerkeyintro)) + tag("ol", "", rows));
+}
 
 std::string answerkey(const lesson& taught) {
     std::string splits;

@@ -7,10 +7,14 @@
 #include <string>
 
 #include "lesson.h"
+#include "simplesorts.h"
 
 namespace sorttrace {
 
 std::string answerkey(const lesson& taught);
+
+// The same for a simple sort's page: each row's questions answered, by step.
+std::string simpleanswerkey(const simplelesson& taught);
 
 }  // namespace sorttrace
 

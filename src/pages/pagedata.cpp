@@ -9,6 +9,8 @@
 #include "lessonwords.h"
 #include "mistakes.h"
 #include "pagewords.h"
+#include "simplekeywords.h"
+#include "simplesortwords.h"
 
 namespace sorttrace {
 namespace {
@@ -221,8 +223,50 @@ std::string pagedata() {
     return tag("template", "class=\"pagedata\"" + sentences(stepsentences), content);
 }
 
+std::string simplepagedata(sortkind sort) {
+    std::string content = controls() + printchoice();
+    for (const simplequestionwords& asked : simplequestionkinds(sort)) {
+        question q{.id = asked.id,
+                   .name = asked.name,
+                   .tries = asked.tries,
+                   .otherkind = asked.otherkind,
+                   .rule = {},
+                   .typed = !asked.yesno,
+                   .first = asked.first,
+                   .last = asked.last,
+                   .refuse = asked.refuse};
+        if (asked.yesno) {
+            q.buttons = {{{.answer = "yes", .label = yeslabel}, {.answer = "no", .label = nolabel}}};
+        }
+        // The rule said on a wrong answer no mistake gives: its kind's.
+        for (const mistake& m : registry) {
+            if (m.family == mistakefamily::simple && m.id == asked.otherkind) {
+                q.rule = m.rule;
+            }
+        }
+        content += questiondata(q);
+    }
+    std::erase(content, '\n');
+    // A row's outcome is told by its own header and sentence, not as a pass's.
+    std::string attributes;
+    for (const pageword& word : stepsentences) {
+        std::string_view pattern = word.pattern;
+        if (word.key == std::string_view("thepass")) {
+            pattern = "{pass}";
+        } else if (word.key == std::string_view("saidpass")) {
+            pattern = "{said}. {pass}";
+        }
+        attributes.append(" ").append(attribute(std::string("data-").append(word.key), pattern));
+    }
+    return tag("template", "class=\"pagedata\"" + attributes, content);
+}
+
 std::string comparisondata() {
     return tag("template", "class=\"comparisons\"" + sentences(substeppatterns), "");
+}
+
+std::string simplecomparisondata() {
+    return tag("template", "class=\"comparisons\"" + sentences(simplesteppatterns), "");
 }
 
 std::string webpagedata() {

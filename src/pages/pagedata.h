@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "sortkinds.h"
+
 namespace sorttrace {
 
 // A <template class="pagedata"> whose data- attributes are the step mode's
@@ -25,10 +27,17 @@ namespace sorttrace {
 //                         answer's words)
 std::string pagedata();
 
+// The same for a simple sort's page: the controls, the print choice and the
+// sort's own questions (simplekeywords.h); no prediction prompt.
+std::string simplepagedata(sortkind sort);
+
 // A <template class="comparisons"> whose data- attributes are the patterns
 // of a pass's comparisons, by key (lessonwords.h): a comparison on the page
 // is its key and numbers, which the script words with them.
 std::string comparisondata();
+
+// The same for a simple sort's sub-steps (simplesortwords.h).
+std::string simplecomparisondata();
 
 // The same for the web page's glue: a <template class="webwords"> whose
 // data- attributes are its sentences, by key.

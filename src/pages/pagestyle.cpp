@@ -148,7 +148,7 @@ std::string pagestyle() {
            std::string(pagestylesheet);
 }
 
-std::string simplepagestyle(std::span<const mark> shown) {
+std::string simplepagestyle(std::span<const mark> shown, const simplesheetwords& sheet) {
     std::vector<const swatch*> marks;
     marks.reserve(shown.size());
     for (const mark m : shown) {
@@ -158,6 +158,9 @@ std::string simplepagestyle(std::span<const mark> shown) {
     std::string rules = colours(swatches, &swatch::light) + colours(simpleswatches, &swatch::light);
     rules += "\n@media (prefers-color-scheme:dark){" + colours(swatches, &swatch::dark) +
              colours(simpleswatches, &swatch::dark) + "}\n";
+    // The worksheet's caption and each row's blank, which simple.css shows in print.
+    rules.append(":root{--sheet-caption:").append(cssstring(sheet.caption));
+    rules.append(";--sheet-row:").append(cssstring(sheet.row)).append("}\n");
     return rules + markwords(marks) + heightrules() + widthrules() + std::string(simplestylesheet);
 }
 

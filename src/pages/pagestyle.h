@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "marks.h"
+#include "simplekeywords.h"
 
 namespace sorttrace {
 
@@ -17,8 +18,9 @@ std::string pagestyle();
 
 // The stylesheet of a simple sort's page: every mark's colours, the words
 // of the marks shown (in the order given, the order a cell shows their
-// symbols), the heights' and the bars' widths' rules, then the rules.
-std::string simplepagestyle(std::span<const mark> shown);
+// symbols), the worksheet's words for the sort, the heights' and the bars'
+// widths' rules, then the rules.
+std::string simplepagestyle(std::span<const mark> shown, const simplesheetwords& sheet);
 
 // A bar's length, 0 to 100 percent of its track, as the class that gives
 // the stylesheet its width ("w37").

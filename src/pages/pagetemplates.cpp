@@ -1,5 +1,6 @@
 #include "pagetemplates.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -50,19 +51,24 @@ std::string mistakekinds() {
 // the outline's parts by number, for where the outline cannot stand beside
 // the table. The stylesheet lights the numbers of the parts the step mode
 // marks in the outline; a screen reader has the outline itself.
-std::string keptathand() {
+std::string keptathand(std::span<const mark> shown, bool outlined) {
     std::string marks;
-    for (const swatch& s : swatches) {
+    for (const mark m : shown) {
+        const swatch& s = swatchof(m);
         marks += tag("li", "",
                      tag("span", attribute("class", "cell " + std::string(s.name)), escape(s.symbol)) +
                          escape(s.word));
+    }
+    std::string key =
+        tag("details", attribute("class", "markkey"), tag("summary", "", "marks") + tag("ul", "", marks));
+    if (!outlined) {
+        return key;
     }
     std::string parts = "outline";
     for (std::size_t index = 1; index <= outlineparts.size(); ++index) {
         parts += tag("span", "", number(static_cast<int>(index)));
     }
-    return tag("details", attribute("class", "markkey"), tag("summary", "", "marks") + tag("ul", "", marks)) +
-           tag("p", attribute("class", "parts") + " aria-hidden=\"true\"", parts);
+    return key + tag("p", attribute("class", "parts") + " aria-hidden=\"true\"", parts);
 }
 static_assert(outlineparts.size() == 9, "page.css lights the numbers of the outline's parts 1 to 9");
 
@@ -94,9 +100,38 @@ std::string exercisetemplate(const recursionquestion& asked) {
 
 std::string controltemplates() {
     // Words for the step mode's controls, which the script makes: inert until then.
+    static constexpr auto allmarks = [] {
+        std::array<mark, swatches.size()> kinds{};
+        for (std::size_t index = 0; index < swatches.size(); ++index) {
+            kinds.at(index) = swatches.at(index).kind;
+        }
+        return kinds;
+    }();
     return tag("template", attribute("class", "stepwords"),
-               tag("p", attribute("class", "keys"), escape(stepkeys)) + keptathand()) +
+               tag("p", attribute("class", "keys"), escape(stepkeys)) + keptathand(allmarks, true)) +
            tag("template", attribute("class", "mistakekinds"), mistakekinds());
+}
+
+std::string exercisetemplate(std::span<const std::pair<std::string_view, question>> asked) {
+    std::string content;
+    for (const auto& [id, q] : asked) {
+        content += asking(id, q);
+    }
+    std::erase(content, '\n');
+    return tag("template", attribute("class", "exercise"), content);
+}
+
+std::string simplecontroltemplates(sortkind sort, std::span<const mark> shown) {
+    std::string kinds;
+    for (const mistake& m : registry) {
+        if (m.family == mistakefamily::simple && m.sort == sort) {
+            kinds +=
+                tag("p", attribute("data-kind", m.id) + " " + attribute("data-rule", m.rule), escape(m.name));
+        }
+    }
+    return tag("template", attribute("class", "stepwords"),
+               tag("p", attribute("class", "keys"), escape(stepkeys)) + keptathand(shown, false)) +
+           tag("template", attribute("class", "mistakekinds"), kinds);
 }
 
 }  // namespace sorttrace

@@ -5,7 +5,13 @@
 #ifndef SORTTRACE_PAGETEMPLATES_H
 #define SORTTRACE_PAGETEMPLATES_H
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "marks.h"
+#include "sortkinds.h"
 
 #include "lesson.h"
 
@@ -22,6 +28,13 @@ std::string exercisetemplate(const recursionquestion& asked);
 
 // The step controls' words, and the kinds of mistaken answers with their rules.
 std::string controltemplates();
+
+// A row's exercise from its questions, each with its id, in the order asked.
+std::string exercisetemplate(std::span<const std::pair<std::string_view, question>> asked);
+
+// The step controls' words for a simple sort's page: the key to the marks
+// it shows (no outline), and its own kinds of mistaken answers.
+std::string simplecontroltemplates(sortkind sort, std::span<const mark> shown);
 
 }  // namespace sorttrace
 

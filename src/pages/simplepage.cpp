@@ -5,14 +5,21 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "answerkey.h"
 #include "costsection.h"
 #include "digest.h"
 #include "html.h"
 #include "htmlpage.h"
 #include "marks.h"
+#include "pageassets.h"
+#include "pagedata.h"
 #include "pagestyle.h"
+#include "pagetemplates.h"
+#include "simplekey.h"
+#include "simplekeywords.h"
 #include "simplepagewords.h"
 #include "simplesortwords.h"
 
@@ -55,41 +62,92 @@ std::string cell(int value, const markset& marks) {
     return html;
 }
 
-// The array after a sub-step as one line of text, each value followed by
-// its marks' symbols: what the sub-step's sentence says, shown at a glance.
-std::string celltext(const elementarray& values, const rowmarks& marks) {
-    std::string text;
-    for (int position = elementarray::first; position <= elementarray::last; ++position) {
-        text.append(position == elementarray::first ? "" : " ").append(number(values[position].value()));
-        text.append(marksofcell(marks[static_cast<std::size_t>(position)]).symbols);
+// A sub-step as the step script walks it, in the row's own cells. Its
+// words are its pattern's key and numbers (data-w), which the script words
+// from the page's patterns. Its array: the values (data-v), written only
+// where they differ from the sub-step before, and its marks (data-m) as
+// runs of positions that carry the same ones, "first-last:symbols" or
+// "position:symbols", by the symbols of the key to the marks. A compare is
+// counted among the row's comparisons (data-at, its first position); the
+// other sub-steps are not (data-on).
+std::string stepdata(const simplelesson& taught, const simplerow& row, const simplestep& step,
+                     const elementarray* before) {
+    const substepwording wording = simplestepwords(taught.sort, row, step);
+    std::string words(wording.key);
+    for (const int value : wording.values) {
+        words.append(" ").append(number(value));
     }
-    return text;
+    std::string attributes =
+        attribute(step.kind == simplestepkind::compare ? "data-at" : "data-on", number(step.first));
+    attributes.append(" ").append(attribute("data-w", words));
+    if (before == nullptr || !std::equal(before->begin(), before->end(), step.values.begin())) {
+        std::string values;
+        for (int position = elementarray::first; position <= elementarray::last; ++position) {
+            values.append(position == elementarray::first ? "" : " ")
+                .append(number(step.values[position].value()));
+        }
+        attributes.append(" ").append(attribute("data-v", values));
+    }
+    std::string marks;
+    for (int position = elementarray::first; position <= elementarray::last;) {
+        const std::string symbols = marksofcell(step.marks[static_cast<std::size_t>(position)]).symbols;
+        int last = position;
+        while (last < elementarray::last &&
+               marksofcell(step.marks[static_cast<std::size_t>(last + 1)]).symbols == symbols) {
+            ++last;
+        }
+        if (!symbols.empty()) {
+            marks.append(marks.empty() ? "" : " ").append(number(position));
+            if (last > position) {
+                marks.append("-").append(number(last));
+            }
+            marks.append(":").append(symbols);
+        }
+        position = last + 1;
+    }
+    attributes.append(" ").append(attribute("data-m", marks));
+    return attributes;
 }
 
 std::string substeps(const simplelesson& taught, const simplerow& row) {
     std::string items;
+    const elementarray* before = nullptr;
     for (const simplestep& step : row.steps) {
-        items +=
-            tag("li", "",
-                tag("span", attribute("class", "say"), escape(simplestepsentence(taught.sort, row, step))) +
-                    tag("span", attribute("class", "cells") + " " + attribute("aria-hidden", "true"),
-                        escape(celltext(step.values, step.marks))));
+        items += opentag("li", stepdata(taught, row, step, before), "");
+        before = &step.values;
     }
-    return tag("details", attribute("class", "steps"),
+    std::erase(items, '\n');
+    return tag("details", attribute("class", "substeps"),
                tag("summary", "", escape(simplepagewords.substeps)) + tag("ol", "", items));
 }
 
-// A row of the table: its header, its cells and, but for the initial and
-// the sorted array, its sentence with its sub-steps below.
+// The row's questions, asked before it shows in the exercise, and the
+// mistake behind each wrong answer one of them gives.
+std::string rowexercise(const simplelesson& taught, std::size_t index) {
+    std::vector<std::pair<std::string_view, question>> asked;
+    for (const simplequestion& q : simplequestionsof(taught, index)) {
+        question worded;
+        worded.asked = simpleasked(q);
+        worded.given = simplegiven(q, q.answer);
+        worded.answer = simpleanswer(q);
+        for (const simplewrong& wrong : q.wrong) {
+            worded.mistaken.push_back(
+                {simplegiven(q, wrong.answer), wrong.mistaken->id, simplewrongwords(q, wrong)});
+        }
+        asked.emplace_back(q.id, std::move(worded));
+    }
+    return asked.empty() ? std::string() : exercisetemplate(asked);
+}
+
+// A row of the table: its header, its cells and its sentence, with, but for
+// the initial and the sorted array, its sub-steps and its exercise below.
 std::string steprow(int step, std::string_view kind, std::string_view header, const elementarray& values,
                     const rowmarks& marks, std::string_view say) {
     std::string cells = tag("th", attribute("scope", "row"), escape(header));
     for (int position = elementarray::first; position <= elementarray::last; ++position) {
         cells += cell(values[position].value(), marks[static_cast<std::size_t>(position)]);
     }
-    if (!say.empty()) {
-        cells += opentag("td", attribute("class", "say"), say);
-    }
+    cells += opentag("td", attribute("class", "say"), say);
     return opentag(
                "tr",
                attribute("class", "step " + std::string(kind)) + " " + attribute("data-step", number(step)),
@@ -123,14 +181,17 @@ std::string simpletable(const simplelesson& taught) {
     // Numbered from 0, the initial array, as the lesson page's steps are.
     const rowmarks unmarked{};
     int step = 0;
-    std::string rows = steprow(step, "initial", simplepagewords.initial, taught.initial, unmarked, "");
-    for (const simplerow& row : taught.rows) {
-        const std::string say =
-            tag("p", "", escape(simplerowsentence(taught.sort, row))) + substeps(taught, row);
+    std::string rows = steprow(step, "initial", simplepagewords.initial, taught.initial, unmarked,
+                               tag("p", "", escape(simplepagewords.initialsay)));
+    for (std::size_t index = 0; index < taught.rows.size(); ++index) {
+        const simplerow& row = taught.rows[index];
+        const std::string say = tag("p", "", escape(simplerowsentence(taught.sort, row))) +
+                                substeps(taught, row) + rowexercise(taught, index);
         rows += steprow(++step, rowkindname(taught.sort), simplerowheader(taught.sort, row), row.after,
                         row.marks, say);
     }
-    rows += steprow(++step, "sorted", simplepagewords.sorted, taught.sorted, unmarked, "");
+    rows += steprow(++step, "sorted", simplepagewords.sorted, taught.sorted, unmarked,
+                    tag("p", "", escape(simplesortedsentence(taught))));
     return tag("div", attribute("class", "tablebox"),
                tag("table", attribute("class", "run simple"),
                    tag("caption", "", escape(words.caption)) + tag("thead", "", tag("tr", "", columns)) +
@@ -152,7 +213,7 @@ std::string simplelegend(sortkind sort) {
 std::string simplepage(sortkind sort, const elementarray& initial) {
     const simplelesson taught = simplelessonof(sort, initial);
     const simplesortpagewords& words = simplepagewordsof(sort);
-    // As the lesson page's: the one style element allowed by its hash, and no script at all.
+    // As the lesson page's: the one style element allowed by its hash, and the step script by its own.
     // Each sort's style is the same for every array, so its hash is taken once.
     struct styled {
         std::string style;
@@ -165,7 +226,7 @@ std::string simplepage(sortkind sort, const elementarray& initial) {
             const std::span<const mark> shown = marksof(static_cast<sortkind>(index + 1));
             std::vector<mark> ordered(shown.begin(), shown.end());
             std::sort(ordered.begin(), ordered.end());
-            made.at(index).style = simplepagestyle(ordered);
+            made.at(index).style = simplepagestyle(ordered, simplesheetof(static_cast<sortkind>(index + 1)));
             made.at(index).hash = base64sha256(made.at(index).style);
         }
         return made;
@@ -173,8 +234,13 @@ std::string simplepage(sortkind sort, const elementarray& initial) {
     const styled& style = styles.at(static_cast<std::size_t>(sort) - 1);
     const std::string content = tag("h1", "", escape(words.title)) +
                                 tag("p", attribute("class", "intro"), escape(words.introduction)) +
-                                simplelegend(sort) + simpletable(taught) + costsection(initial);
-    return selfcontainedpage(words.title, style.style, style.hash, "", tag("main", "", content));
+                                simplelegend(sort) + simpletable(taught) +
+                                simplecontroltemplates(sort, marksof(sort)) + simpleanswerkey(taught) +
+                                costsection(initial);
+    // The step script is the lesson page's, allowed by the same hash.
+    return selfcontainedpage(words.title, style.style, style.hash, stepscripthash,
+                             tag("main", "", content) + simplepagedata(sort) + simplecomparisondata() +
+                                 tag("script", "", stepscript));
 }
 
 }  // namespace sorttrace

@@ -385,6 +385,8 @@ const std::string_view answerkeytitle = "Answer key";
 const std::string_view answerkeyintro =
     "Where each pivot lands, and for each pass where its scans stop and whether it exchanges, by step.";
 
+const std::string_view simpleanswerkeyintro = "The answers to each row's questions, by step.";
+
 const std::string_view substepssummary = "one comparison at a time";
 
 const std::string_view runtextsummary = "The run's whole text";

@@ -85,6 +85,7 @@ extern const std::string_view stepkeys;
 // The answer key's heading and its line.
 extern const std::string_view answerkeytitle;
 extern const std::string_view answerkeyintro;
+extern const std::string_view simpleanswerkeyintro;
 // The fold over a pass's sub-steps.
 extern const std::string_view substepssummary;
 // The fold over the run's whole text.

@@ -41,6 +41,7 @@ const simplesortpagewords& simplepagewordsof(sortkind sort) {
 const simplepagecommonwords simplepagewords{
     "initial array",
     "sorted array",
+    "the run's array, as the sort finds it",
     "what happens",
     "one step at a time",
     "What the marks mean",

@@ -23,12 +23,13 @@ const simplesortpagewords& simplepagewordsof(sortkind sort);
 
 // What every simple sort's page says alike.
 struct simplepagecommonwords {
-    std::string_view initial;    // the first row's header
-    std::string_view sorted;     // the last row's header
-    std::string_view saycolumn;  // the heading over the sentences
-    std::string_view substeps;   // the fold of a row's sub-steps
-    std::string_view legend;     // the legend's name
-    std::string_view costs;      // the costs section's heading
+    std::string_view initial;     // the first row's header
+    std::string_view sorted;      // the last row's header
+    std::string_view initialsay;  // the first row's sentence
+    std::string_view saycolumn;   // the heading over the sentences
+    std::string_view substeps;    // the fold of a row's sub-steps
+    std::string_view legend;      // the legend's name
+    std::string_view costs;       // the costs section's heading
     std::string_view costsintro;
     std::string_view costscaption;  // the table of this array's figures
     std::string_view shapes;        // the shapes' heading

@@ -171,6 +171,20 @@ std::string simplerowsentence(sortkind sort, const simplerow& row) {
     return selectsentence(row);
 }
 
+std::string simplesortedsentence(const simplelesson& taught) {
+    const int rows = static_cast<int>(taught.rows.size());
+    switch (taught.sort) {
+        case sortkind::exchange:
+            return "the array sorted, after " + counted(rows, "sweep", "sweeps");
+        case sortkind::insertion:
+            return "the array sorted, after " + counted(rows, "element inserted", "elements inserted");
+        case sortkind::quick:  // not a simple sort: simplelessonof refuses it
+        case sortkind::selection:
+            break;
+    }
+    return "the array sorted, after " + counted(rows, "position filled", "positions filled");
+}
+
 const std::array<pageword, 18> simplesteppatterns{{
     {"bx", "a({later}) = {value} is smaller than a({earlier}) = {other}: exchanged"},
     {"be",

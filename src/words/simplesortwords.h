@@ -22,6 +22,9 @@ std::string simplerowheader(sortkind sort, const simplerow& row);
 // goes to 5, exchanged with 40; 1..5 are final".
 std::string simplerowsentence(sortkind sort, const simplerow& row);
 
+// The last row's sentence: the array sorted, after how many rows.
+std::string simplesortedsentence(const simplelesson& taught);
+
 // A sub-step as data: the key of its pattern in simplesteppatterns and the
 // numbers its {names} take, in the order the names first stand in it.
 substepwording simplestepwords(sortkind sort, const simplerow& row, const simplestep& step);

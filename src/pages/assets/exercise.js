@@ -9,7 +9,7 @@
 // Whether the row asks its questions now: a pass in the exercise, a result
 // or the end in either.
 function exercisable(row) {
-  return Boolean(row && row.querySelector('template.exercise')) && (mode.exercise || !row.classList.contains('pass'));
+  return Boolean(row && row.querySelector('template.exercise')) && (mode.exercise || !walkable(row));
 }
 
 // The right answer to a question on the pass at row, from the answer key.
@@ -166,7 +166,7 @@ function finishpass(step, spoken) {
   showtally();
   showsummary();
   const row = run.rows[step];
-  if (row.classList.contains('pass')) {
+  if (walkable(row)) {
     walk(isopen(row) ? row : null, 0);
     speak(spoken ? word('saidpass', { said: spoken, pass: sayof(row) })
       : word('thepass', { pass: sayof(row) }));

@@ -90,6 +90,7 @@ function showtally() {
       right += position === Number(run.rows[step].dataset.land) ? 1 : 0;
     }
   }
-  controls.querySelector('.tally').textContent = word('tally', { right, placed });
+  // A page without predictions keeps no tally of them.
+  controls.querySelector('.tally').textContent = run.prompts.length > 0 ? word('tally', { right, placed }) : '';
   showscore();
 }

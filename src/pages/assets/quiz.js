@@ -12,7 +12,15 @@ function showquiz(step) {
   const answers = record(step);
   const asked = currentquestion(answers) ?? null;
   // A pass asking holds back what it shows; a result or the end shows as it is.
-  row.classList.toggle('asking', asked !== null && row.classList.contains('pass'));
+  // A simple sort's row asking shows the array as it finds the row.
+  const holds = asked !== null && walkable(row);
+  row.classList.toggle('asking', holds);
+  const first = row.querySelector('details.substeps li[data-m]');
+  if (first && holds) {
+    showcells(row, first, false);
+  } else if (first && mode.walking !== row) {
+    restorecells(row);
+  }
   let box = row.querySelector('.quiz');
   if (!box) {
     box = make('div', { class: 'quiz' });

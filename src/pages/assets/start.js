@@ -109,6 +109,8 @@ function setup(table) {
     rows,
     last: rows.length - 1,
     results: new Map(),
+    // A simple sort's row shown at a sub-step: its cells as the page wrote them.
+    cells: new Map(),
     prompts: [],
     predictions: new Map(),
     current: rows.length - 1,

@@ -88,7 +88,7 @@ function go(target, scroll, onward) {
   walk(null);
   arrive(step);
   const row = run.rows[step];
-  if (!asks() && row.classList.contains('pass') && isopen(row)) {
+  if (!asks() && walkable(row) && isopen(row)) {
     walk(row, onward ? 0 : substepsof(row).length - 1);
   }
   writeaddress({ step: String(step) });
@@ -145,10 +145,81 @@ function substepsof(row) {
   return [...row.querySelectorAll('details.substeps li')];
 }
 
-// The outline's part that does a comparison, as its list names them in order.
+// Whether the row opens into sub-steps: a pass, or a simple sort's row.
+// Such a row is walked one sub-step at a time, and the exercise asks its
+// questions before it shows.
+function walkable(row) {
+  return Boolean(row && row.querySelector('details.substeps'));
+}
+
+// The outline's part that does a comparison, as its list names them in
+// order; none on a page without an outline.
 function partof(li) {
   const list = li.parentElement;
-  return list.dataset.parts.split(' ')[[...list.children].indexOf(li)];
+  return list.dataset.parts === undefined ? undefined : list.dataset.parts.split(' ')[[...list.children].indexOf(li)];
+}
+
+// The cells of a row's values.
+function valuecells(row) {
+  return [...row.querySelectorAll('td:not(.trace, .say, [colspan])')];
+}
+
+// A simple sort's sub-step in the row's own cells: its values, as its item
+// or the nearest before it holds them (data-v), and its marks (data-m), runs
+// of positions with their symbols, each symbol the key to the marks' own;
+// each value with the classes of its height as a cell of the row holding it
+// has them (a row holds the same values throughout). The cells as the row
+// shows them are kept, to go back to. Unmarked: the array as the row finds it.
+function showcells(row, li, marked) {
+  const cells = valuecells(row);
+  if (!run.cells.has(row)) {
+    run.cells.set(row, cells.map((cell) => cell.cloneNode(true)));
+  }
+  const kept = run.cells.get(row);
+  const keyed = [...controls.querySelectorAll('.markkey .cell')]
+    .map((cell) => ({ symbol: cell.textContent, name: [...cell.classList].find((name) => name !== 'cell') }));
+  const names = new Set(keyed.map((k) => k.name));
+  const heights = new Map(kept.map((cell) => [cell.firstChild.textContent,
+    [...cell.classList].filter((name) => !names.has(name) && name !== 'many')]));
+  const marks = new Map();
+  for (const entry of (marked ? li.dataset.m : '').split(' ').filter(Boolean)) {
+    const [span, symbols] = entry.split(':');
+    const [first, last] = span.split('-').map(Number);
+    const own = [];
+    for (let rest = symbols; rest.length > 0;) {
+      const k = keyed.find((one) => rest.startsWith(one.symbol));
+      if (!k) {
+        break;
+      }
+      own.push(k);
+      rest = rest.slice(k.symbol.length);
+    }
+    for (let position = first; position <= (last || first); ++position) {
+      marks.set(position, own);
+    }
+  }
+  let holder = li;
+  while (holder.dataset.v === undefined && holder.previousElementSibling) {
+    holder = holder.previousElementSibling;
+  }
+  holder.dataset.v.split(' ').forEach((value, at) => {
+    const cell = cells[at];
+    const own = marks.get(at + 1) || [];
+    cell.className = [...heights.get(value), ...own.map((k) => k.name)].join(' ');
+    cell.replaceChildren(value);
+    if (own.length > 0) {
+      cell.append(make('span', { class: 'marks', 'aria-hidden': 'true' }, own.map((k) => k.symbol).join('')));
+    }
+  });
+}
+
+// The row's cells as the page wrote them again, after its sub-steps.
+function restorecells(row) {
+  const kept = run.cells.get(row);
+  if (kept) {
+    valuecells(row).forEach((cell, at) => cell.replaceWith(kept[at].cloneNode(true)));
+    run.cells.delete(row);
+  }
 }
 
 function isopen(row) {
@@ -161,7 +232,8 @@ function isopen(row) {
 function walk(row, index) {
   const old = mode.walking;
   if (old !== null && old !== row) {
-    old.classList.remove('walking');
+    old.classList.remove('walking', 'stepwalk');
+    restorecells(old);
     for (const li of substepsof(old)) {
       li.classList.remove('later', 'now');
     }
@@ -173,6 +245,10 @@ function walk(row, index) {
   if (row === null) {
     towalk(null);
     const current = run.rows[run.current];
+    if (!current.classList.contains('asking')) {
+      restorecells(current);
+      current.classList.remove('stepwalk');
+    }
     markoutline(current);
     speak(sayof(current));
     return;
@@ -182,23 +258,34 @@ function walk(row, index) {
   const sub = mode.sub;
   row.querySelector('details.substeps').open = true;
   const whole = sub === items.length - 1;
-  row.classList.toggle('walking', !whole);
+  // A simple sort's sub-step shows its own array, marks and all; a pass's
+  // waits for its end but for the compared cell and its scans' marks.
+  const own = items[sub].dataset.m !== undefined;
+  row.classList.toggle('walking', !whole && !own);
+  row.classList.toggle('stepwalk', !whole && own);
   items.forEach((li, at) => {
     li.classList.toggle('later', at > sub);
     li.classList.toggle('now', at === sub);
   });
-  const cells = [...row.querySelectorAll('td:not(.trace, .say, [colspan])')];
+  if (own && !whole) {
+    showcells(row, items[sub], true);
+  } else if (own) {
+    restorecells(row);
+  }
+  const cells = valuecells(row);
   // The compared cell, where the sub-step compares.
-  const at = Number(items[sub].dataset.at);
+  const at = own ? 0 : Number(items[sub].dataset.at);
   cells.forEach((cell, position) => cell.classList.toggle('comparing', !whole && position + 1 === at));
-  walkmarks(row, cells, items.slice(0, sub + 1), whole);
+  if (!own) {
+    walkmarks(row, cells, items.slice(0, sub + 1), whole);
+  }
   markoutline(row, partof(items[sub]));
   // A comparison is counted among the pass's: "comparison 3 of 7".
   const compared = items.filter((li) => li.dataset.at !== undefined);
   const counted = items[sub].dataset.at !== undefined;
   const slots = {
     header: row.querySelector('th').textContent, at: compared.indexOf(items[sub]) + 1, count: compared.length,
-    comparison: items[sub].textContent, step: run.current, last: run.last,
+    comparison: (items[sub].querySelector('.say') || items[sub]).textContent, step: run.current, last: run.last,
   };
   speak(word(counted ? 'walked' : 'walkedother', slots));
   controls.querySelector('.where').textContent = word(counted ? 'wherewalked' : 'where', slots);
@@ -246,7 +333,7 @@ function setsubsteps(on) {
     details.open = on;
   }
   const row = run.rows[run.current];
-  walk(on && row.classList.contains('pass') && !asks() ? row : null, 0);
+  walk(on && walkable(row) && !asks() ? row : null, 0);
   updatebuttons();
 }
 

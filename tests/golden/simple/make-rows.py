@@ -244,10 +244,15 @@ SORTS = {"exchange": exchange_rows, "insertion": insertion_rows, "selection": se
 
 def lesson(sort, array):
     a = [0] + list(array)
-    lines = ["initial array: " + " ".join(map(str, array))]
-    lines += SORTS[sort](a)
+    lines = ["initial array: " + " ".join(map(str, array)) + " | the run's array, as the sort finds it"]
+    rows = SORTS[sort](a)
+    lines += rows
     assert a[1:] == sorted(array), f"{sort} left {a[1:]}"
-    lines.append("sorted array: " + " ".join(map(str, a[1:])))
+    done = sum(1 for line in rows if not line.startswith("  - "))
+    what = {"exchange": ("sweep", "sweeps"), "insertion": ("element inserted", "elements inserted"),
+            "selection": ("position filled", "positions filled")}[sort]
+    lines.append("sorted array: " + " ".join(map(str, a[1:])) +
+                 f" | the array sorted, after {done} {what[0] if done == 1 else what[1]}")
     return "\n".join(lines) + "\n"
 
 

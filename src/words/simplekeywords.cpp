@@ -1,0 +1,199 @@
+#include "simplekeywords.h"
+
+#include <array>
+#include <cstddef>
+
+#include "sorting.h"
+
+namespace sorttrace {
+namespace {
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+std::string a(int position) {
+    return "a(" + number(position) + ")";
+}
+
+std::string a(int position, int value) {
+    return a(position) + " = " + number(value);
+}
+
+const std::string last = number(elementarray::last);
+
+constexpr std::array<simplequestionwords, 2> exchangequestions{{
+    {.id = "pair",
+     .name = "the last pair still to sort exchanged",
+     .tries = 1,
+     .otherkind = "sweep-rule",
+     .yesno = true},
+    {.id = "settles",
+     .name = "the value left in its final place",
+     .tries = 2,
+     .otherkind = "sweep-rule",
+     .first = element::lowest,
+     .last = element::highest,
+     .refuse = "Type a value from {first} to {last}, then Enter."},
+}};
+constexpr std::array<simplequestionwords, 1> insertionquestions{{
+    {.id = "goes",
+     .name = "where the held element goes",
+     .tries = 2,
+     .otherkind = "insert-rule",
+     .first = elementarray::first,
+     .last = elementarray::last},
+}};
+constexpr std::array<simplequestionwords, 2> selectionquestions{{
+    {.id = "smallest",
+     .name = "where the smallest of the rest stands",
+     .tries = 2,
+     .otherkind = "smallest-rule",
+     .first = elementarray::first,
+     .last = elementarray::last},
+    {.id = "selfswap",
+     .name = "swap called with the smallest in place",
+     .tries = 1,
+     .otherkind = "smallest-rule",
+     .yesno = true},
+}};
+
+const std::array<simplesheetwords, 3> sheets{{
+    {"Fill in each sweep: whether its last pair still to sort is exchanged, the value it leaves in its final "
+     "place, and the array after it.",
+     "last pair exchanged: yes / no;   left in its final place: ______"},
+    {"Fill in each element inserted: the position it goes to, and the array after it.",
+     "the held element goes to ______"},
+    {"Fill in each position: where the smallest of the rest stands, whether swap is called where it stands "
+     "in place already, and the array after it.",
+     "the smallest stands at ______;   swap called: yes / no"},
+}};
+
+}  // namespace
+
+std::string simpleasked(const simplequestion& q) {
+    switch (q.asked) {
+        case simpleask::pair:
+            return "Are " + a(q.position - 1) + " and " + a(q.position) +
+                   " exchanged when this sweep reaches them?";
+        case simpleask::settles:
+            return "Which value does this sweep leave in its final place, at " + number(q.position) + "?";
+        case simpleask::goes:
+            return "The sort holds " + a(q.position, q.value) + ": to which position does it go, from 1 to " +
+                   number(q.position) + "?";
+        case simpleask::smallest:
+            return "Which position holds the smallest of " + number(q.position) + ".." + last + "?";
+        case simpleask::selfswap:
+            break;
+    }
+    return "The smallest of " + number(q.position) + ".." + last + " already stands at " +
+           number(q.position) + ": does the sort call swap?";
+}
+
+std::string simplegiven(const simplequestion& q, int answer) {
+    if (q.asked == simpleask::pair || q.asked == simpleask::selfswap) {
+        return answer != 0 ? "yes" : "no";
+    }
+    return number(answer);
+}
+
+std::string simpleanswer(const simplequestion& q) {
+    switch (q.asked) {
+        case simpleask::pair: {
+            std::string words = q.answer != 0 ? "yes: " : "no: ";
+            words.append("the sweep has carried ").append(number(q.value)).append(" to ");
+            words.append(a(q.position - 1)).append(q.answer != 0 ? ", greater than " : ", not greater than ");
+            return words.append(a(q.position, q.other));
+        }
+        case simpleask::settles: {
+            std::string words = number(q.value);
+            words.append(", the largest of a(1)..")
+                .append(a(q.position))
+                .append(", carried there by the sweep");
+            return words;
+        }
+        case simpleask::goes: {
+            std::string words = number(q.answer);
+            if (q.below == 0) {
+                return words.append(": no element before it is smaller than ").append(number(q.value));
+            }
+            words.append(", just after ").append(a(q.below, q.other));
+            words.append(", the nearest element before it smaller than ").append(number(q.value));
+            return words;
+        }
+        case simpleask::smallest: {
+            std::string words = number(q.answer);
+            words.append(": ").append(a(q.answer, q.value)).append(" is the smallest of ");
+            words.append(number(q.position)).append("..").append(last);
+            if (q.equal > 1) {
+                words.append(", the first of the ").append(number(q.equal)).append(" that hold ");
+                words.append(number(q.value));
+            }
+            return words;
+        }
+        case simpleask::selfswap:
+            break;
+    }
+    std::string words = "yes: swap exchanges ";
+    return words.append(a(q.position)).append(" with itself");
+}
+
+std::string simplewrongwords(const simplequestion& q, const simplewrong& wrong) {
+    const int first = q.asked == simpleask::pair ? q.position - 1 : q.position;
+    const int value = q.asked == simpleask::settles ? q.smallest : q.value;
+    const std::array<std::pair<std::string_view, std::string>, 8> fillings{{
+        {"first", number(first)},
+        {"last", number(q.position)},
+        {"was", number(q.was)},
+        {"carried", number(q.value)},
+        {"value", number(value)},
+        {"at", number(wrong.at)},
+        {"other", number(wrong.other)},
+        {"smallest", number(q.smallest)},
+    }};
+    const std::string_view pattern = wrong.mistaken->answer;
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size();) {
+        const std::size_t open = pattern.find('{', at);
+        if (open == std::string_view::npos) {
+            text += pattern.substr(at);
+            break;
+        }
+        const std::size_t close = pattern.find('}', open);
+        text += pattern.substr(at, open - at);
+        const std::string_view name = pattern.substr(open + 1, close - open - 1);
+        bool known = false;
+        for (const auto& [key, words] : fillings) {
+            if (key == name) {
+                text += words;
+                known = true;
+            }
+        }
+        // A name the words do not fill stays as written, for a test to see.
+        if (!known) {
+            text += pattern.substr(open, close - open + 1);
+        }
+        at = close + 1;
+    }
+    return text;
+}
+
+std::span<const simplequestionwords> simplequestionkinds(sortkind sort) {
+    switch (sort) {
+        case sortkind::exchange:
+            return exchangequestions;
+        case sortkind::insertion:
+            return insertionquestions;
+        case sortkind::selection:
+            return selectionquestions;
+        case sortkind::quick:
+            break;
+    }
+    return {};
+}
+
+const simplesheetwords& simplesheetof(sortkind sort) {
+    return sheets.at(static_cast<std::size_t>(sort) - 1);
+}
+
+}  // namespace sorttrace
