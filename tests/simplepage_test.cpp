@@ -268,5 +268,93 @@ TEST(CostSection, DrawsEachShapesComparisonsAsBars) {
     }
 }
 
+// A row's exercise and answer key as lines: each question asked, each wrong
+// answer a mistake gives under it with its kind, then the key's answer.
+std::string exerciselines(const std::string& page, int step) {
+    std::size_t at =
+        page.find("<tr class=\"step ", page.find("data-step=\"" + std::to_string(step) + "\"") - 40);
+    const std::string row = until(page, "<tr", {"<tr", "</tbody>"}, at);
+    std::size_t in = 0;
+    const std::string exercise = between(row, "<template class=\"exercise\">", "</template>", in);
+    std::string lines;
+    for (std::size_t p = exercise.find("<p "); p != std::string::npos; p = exercise.find("<p ", p + 1)) {
+        const std::size_t close = exercise.find('>', p);
+        const std::string tagtext = exercise.substr(p, close - p);
+        const std::size_t next = exercise.find("<p ", close);
+        const std::string words = unescaped(
+            exercise.substr(close + 1, next == std::string::npos ? std::string::npos : next - close - 1));
+        std::size_t a = 0;
+        if (tagtext.find("data-ask") != std::string::npos) {
+            lines += "ask " + between(tagtext, "data-ask=\"", "\"", a) + ": " + words + "\n";
+        } else {
+            const std::string answer = between(tagtext, "data-answer=\"", "\"", a);
+            a = 0;
+            lines += "  " + answer + " " + between(tagtext, "data-kind=\"", "\"", a) + ": " + words + "\n";
+        }
+    }
+    std::size_t k = page.find("<section class=\"answerkey\"");
+    k = page.find("<li data-step=\"" + std::to_string(step) + "\">", k);
+    const std::string entry = until(page, "<li data-step=", {"<li ", "</ol>"}, k);
+    for (std::size_t p = entry.find("<p data-key=\""); p != std::string::npos;
+         p = entry.find("<p data-key=\"", p + 1)) {
+        std::size_t a = p;
+        const std::string key = between(entry, "data-key=\"", "\"", a);
+        const std::string answer = between(entry, "data-answer=\"", "\"", a);
+        a = entry.find('>', p);
+        lines += "key " + key + " " + answer + ": " + unescaped(between(entry, ">", "</p>", a)) + "\n";
+    }
+    return lines;
+}
+
+// Each sort's questions on a chosen array, worded whole: the answers and the
+// mistakes named, worked out by hand from the routines.
+TEST(SimpleExercise, AsksEachRowItsQuestionsWithTheMistakesThatGiveWrongAnswers) {
+    // The largest first: it is carried past a(14) = 5 to the end.
+    const std::string exchange = simplepage(
+        sortkind::exchange, elementarray({200, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 5, 150}));
+    EXPECT_EQ(exerciselines(exchange, 1),
+              "ask pair: Are a(14) and a(15) exchanged when this sweep reaches them?\n"
+              "  no pair-as-before: before the sweep a(14) held 5, but by this comparison the sweep has "
+              "carried 200 there\n"
+              "ask settles: Which value does this sweep leave in its final place, at 15?\n"
+              "  5 smallest-to-front: 5 is the smallest of a(1)..a(15), but a sweep leaves the largest of "
+              "them, not the smallest, in its final place\n"
+              "key pair yes: yes: the sweep has carried 200 to a(14), greater than a(15) = 150\n"
+              "key settles 200: 200, the largest of a(1)..a(15), carried there by the sweep\n");
+    const std::string insertion = simplepage(
+        sortkind::insertion, elementarray({20, 10, 30, 20, 40, 40, 25, 50, 70, 80, 90, 100, 110, 120, 5}));
+    EXPECT_EQ(exerciselines(insertion, 1),
+              "ask goes: The sort holds a(2) = 10: to which position does it go, from 1 to 2?\n"
+              "  2 insert-after-first-larger: a(1) = 20 is the first element from the left larger than the "
+              "held 10: the held element goes before it, at 1, not after it\n"
+              "key goes 1: 1: no element before it is smaller than 10\n");
+    // 10 20 30 and the held 20: it goes before its equal.
+    EXPECT_EQ(
+        exerciselines(insertion, 3),
+        "ask goes: The sort holds a(4) = 20: to which position does it go, from 1 to 4?\n"
+        "  3 insert-after-equal: a(2) = 20 equals the held element, and the scan moves on past an equal "
+        "element: the held 20 goes before it\n"
+        "key goes 2: 2, just after a(1) = 10, the nearest element before it smaller than 20\n");
+    const std::string selection = simplepage(
+        sortkind::selection, elementarray({30, 20, 10, 10, 40, 40, 60, 70, 80, 90, 100, 110, 120, 140, 130}));
+    EXPECT_EQ(
+        exerciselines(selection, 1),
+        "ask smallest: Which position holds the smallest of 1..15?\n"
+        "  2 first-smaller: a(2) = 20 is the first element smaller than a(1) = 30, but a(3) = 10 is "
+        "smaller still\n"
+        "  4 later-equal-smallest: a(4) = 10 equals a(3), which comes first: the smallest so far changes "
+        "only for a smaller element, so the first of them is taken\n"
+        "key smallest 3: 3: a(3) = 10 is the smallest of 1..15, the first of the 2 that hold 10\n");
+    // 10 10 20 30 40 ...: 30 is the smallest of 4..15, in place already.
+    EXPECT_EQ(
+        exerciselines(selection, 4),
+        "ask smallest: Which position holds the smallest of 4..15?\n"
+        "ask selfswap: The smallest of 4..15 already stands at 4: does the sort call swap?\n"
+        "  no no-self-exchange: the smallest already stands at 4, and the sort calls swap all the same: "
+        "it exchanges a(4) with itself\n"
+        "key smallest 4: 4: a(4) = 30 is the smallest of 4..15\n"
+        "key selfswap yes: yes: swap exchanges a(4) with itself\n");
+}
+
 }  // namespace
 }  // namespace sorttrace

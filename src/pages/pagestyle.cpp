@@ -148,19 +148,29 @@ std::string pagestyle() {
            std::string(pagestylesheet);
 }
 
-std::string simplepagestyle(std::span<const mark> shown, const simplesheetwords& sheet) {
+std::string simplepagestyle() {
     std::vector<const swatch*> marks;
-    marks.reserve(shown.size());
-    for (const mark m : shown) {
-        marks.push_back(&swatchof(m));
+    for (std::size_t index = 0; index < markcount; ++index) {
+        marks.push_back(&swatchof(static_cast<mark>(index)));
     }
-    // Every swatch's colours: the simple sorts share settled with the quick sort.
     std::string rules = colours(swatches, &swatch::light) + colours(simpleswatches, &swatch::light);
     rules += "\n@media (prefers-color-scheme:dark){" + colours(swatches, &swatch::dark) +
              colours(simpleswatches, &swatch::dark) + "}\n";
-    // The worksheet's caption and each row's blank, which simple.css shows in print.
-    rules.append(":root{--sheet-caption:").append(cssstring(sheet.caption));
-    rules.append(";--sheet-row:").append(cssstring(sheet.row)).append("}\n");
+    // The quick sort's worksheet words for the page, and each simple sort's
+    // on its own table: its caption and each row's blank, which simple.css
+    // shows in print.
+    rules += worksheetrules();
+    for (const sortname& sort : sortnames) {
+        if (sort.sort == sortkind::quick) {
+            continue;
+        }
+        const simplesheetwords& sheet = simplesheetof(sort.sort);
+        rules.append("table.run.simple.")
+            .append(sort.id)
+            .append("{--sheet-caption:")
+            .append(cssstring(sheet.caption));
+        rules.append(";--sheet-row:").append(cssstring(sheet.row)).append("}\n");
+    }
     return rules + markwords(marks) + heightrules() + widthrules() + std::string(simplestylesheet);
 }
 

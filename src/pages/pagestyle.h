@@ -10,17 +10,19 @@
 
 #include "marks.h"
 #include "simplekeywords.h"
+#include "sortkinds.h"
 
 namespace sorttrace {
 
 // The page's whole stylesheet: the marks' colours in both schemes, then the rules.
 std::string pagestyle();
 
-// The stylesheet of a simple sort's page: every mark's colours, the words
-// of the marks shown (in the order given, the order a cell shows their
-// symbols), the worksheet's words for the sort, the heights' and the bars'
-// widths' rules, then the rules.
-std::string simplepagestyle(std::span<const mark> shown, const simplesheetwords& sheet);
+// The stylesheet of the simple sorts' pages, which serves the web page's
+// every sort too: every mark's colours in both schemes and its words (in the
+// order a cell shows their symbols), the quick sort's worksheet words and
+// each simple sort's on its table, the heights' and the bars' widths' rules,
+// then the rules of the lesson page and the simple sorts'.
+std::string simplepagestyle();
 
 // A bar's length, 0 to 100 percent of its track, as the class that gives
 // the stylesheet its width ("w37").

@@ -193,7 +193,7 @@ std::string simpletable(const simplelesson& taught) {
     rows += steprow(++step, "sorted", simplepagewords.sorted, taught.sorted, unmarked,
                     tag("p", "", escape(simplesortedsentence(taught))));
     return tag("div", attribute("class", "tablebox"),
-               tag("table", attribute("class", "run simple"),
+               tag("table", attribute("class", "run simple " + std::string(nameof(taught.sort).id)),
                    tag("caption", "", escape(words.caption)) + tag("thead", "", tag("tr", "", columns)) +
                        tag("tbody", "", rows)));
 }
@@ -210,37 +210,28 @@ std::string simplelegend(sortkind sort) {
                items);
 }
 
-std::string simplepage(sortkind sort, const elementarray& initial) {
+std::string simplecontent(sortkind sort, const elementarray& initial) {
     const simplelesson taught = simplelessonof(sort, initial);
     const simplesortpagewords& words = simplepagewordsof(sort);
-    // As the lesson page's: the one style element allowed by its hash, and the step script by its own.
-    // Each sort's style is the same for every array, so its hash is taken once.
-    struct styled {
-        std::string style;
-        std::string hash;
-    };
-    static const std::array<styled, 3> styles = [] {
-        std::array<styled, 3> made;
-        for (std::size_t index = 0; index < made.size(); ++index) {
-            // The marks' words in the order a cell shows their symbols.
-            const std::span<const mark> shown = marksof(static_cast<sortkind>(index + 1));
-            std::vector<mark> ordered(shown.begin(), shown.end());
-            std::sort(ordered.begin(), ordered.end());
-            made.at(index).style = simplepagestyle(ordered, simplesheetof(static_cast<sortkind>(index + 1)));
-            made.at(index).hash = base64sha256(made.at(index).style);
-        }
-        return made;
-    }();
-    const styled& style = styles.at(static_cast<std::size_t>(sort) - 1);
-    const std::string content = tag("h1", "", escape(words.title)) +
-                                tag("p", attribute("class", "intro"), escape(words.introduction)) +
-                                simplelegend(sort) + simpletable(taught) +
-                                simplecontroltemplates(sort, marksof(sort)) + simpleanswerkey(taught) +
-                                costsection(initial);
-    // The step script is the lesson page's, allowed by the same hash.
-    return selfcontainedpage(words.title, style.style, style.hash, stepscripthash,
-                             tag("main", "", content) + simplepagedata(sort) + simplecomparisondata() +
-                                 tag("script", "", stepscript));
+    return tag("h1", "", escape(words.title)) +
+           tag("p", attribute("class", "intro"), escape(words.introduction)) + simplelegend(sort) +
+           simpletable(taught) + simplecontroltemplates(sort, marksof(sort)) + simpleanswerkey(taught) +
+           costsection(initial) + simplepagedata(sort) + simplecomparisondata();
+}
+
+std::string_view simpletitle(sortkind sort) {
+    return simplepagewordsof(sort).title;
+}
+
+std::string simplepage(sortkind sort, const elementarray& initial) {
+    // As the lesson page's: the one style element allowed by its hash, and
+    // the step script by its own. The style is the same for every sort and
+    // every array, so its hash is taken once.
+    static const std::string style = simplepagestyle();
+    static const std::string stylehash = base64sha256(style);
+    // The page's data stands in <main> with its content, as on the web page.
+    return selfcontainedpage(simpletitle(sort), style, stylehash, stepscripthash,
+                             tag("main", "", simplecontent(sort, initial)) + tag("script", "", stepscript));
 }
 
 }  // namespace sorttrace

@@ -9,6 +9,7 @@
 #define SORTTRACE_SIMPLEPAGE_H
 
 #include <string>
+#include <string_view>
 
 #include "simplesorts.h"
 
@@ -20,6 +21,13 @@ std::string simpletable(const simplelesson& taught);
 
 // The legend of the marks the sort shows, in marksof's order.
 std::string simplelegend(sortkind sort);
+
+// The page's content, for <main>: heading, introduction, legend, the table,
+// the templates and data the step script takes, the answer key and the
+// costs. The web page shows it in its own shell.
+std::string simplecontent(sortkind sort, const elementarray& initial);
+
+std::string_view simpletitle(sortkind sort);
 
 // The whole self-contained page of the sort of initial.
 std::string simplepage(sortkind sort, const elementarray& initial);

@@ -34,17 +34,34 @@ const sorttracepage = (() => {
   // followed through the step script, which keeps the step there and drops
   // the keys the page does not know.
   const address = window.sorttracesteps.address;
-  address.keep('a');
+  address.keep('a', 'sort');
   const current = () => text(Module._sorttrace_values);
+  const sortshown = () => text(Module._sorttrace_sort);
 
-  // Writes the run the module holds into the address as a=; the address's
-  // step stays only when it is a step of that run.
+  // Writes the run the module holds into the address as a=, and its sort as
+  // sort= but for the quick sort's; the address's step stays only when it is
+  // a step of that run.
   function nameaddress(keepstep) {
-    const changes = new Map([['a', current()]]);
+    const changes = new Map([['a', current()], ['sort', sortshown() === 'quick' ? null : sortshown()]]);
     if (!keepstep) {
       changes.set('step', null);
     }
     address.write(changes);
+  }
+
+  // Shows the run under the sort the name names; a name the module does not
+  // know leaves the sort as it was. Returns whether the sort shown changed.
+  function showsort(name) {
+    const before = sortshown();
+    withbytes(new TextEncoder().encode(name + '\0'), (at) => Module._sorttrace_showsort(at));
+    return sortshown() !== before;
+  }
+
+  // The sort's buttons say which one is shown.
+  function marksort() {
+    for (const b of byid('sorts').querySelectorAll('button[data-sort]')) {
+      b.setAttribute('aria-pressed', String(b.dataset.sort === sortshown()));
+    }
   }
 
   function say(id, message, good) {
@@ -54,6 +71,7 @@ const sorttracepage = (() => {
   }
 
   let drawn = null; // the values of the run on the page
+  let drawnsort = null; // and the sort it is shown under
 
   // Draws the run the module holds, and the address that names it; keepstep
   // when the address's step is one of this run. By default that is when the
@@ -64,6 +82,8 @@ const sorttracepage = (() => {
       drawn = current();
       clearcheck();
     }
+    drawnsort = sortshown();
+    marksort();
     run.innerHTML = text(Module._sorttrace_fragment);
     byid('trace-heading').parentElement.hidden = false;
     // The run's text (#trace) comes folded in the view's own HTML; a new run's folds anew.
@@ -95,6 +115,8 @@ const sorttracepage = (() => {
   // step.
   function followaddress(fields) {
     const values = fields.get('a');
+    // The sort first: the run the values name is shown under it.
+    const resorted = showsort(fields.get('sort') ?? 'quick');
     let named; // the address names the run the module now holds
     if (fields.refused) {
       say('values-message', word('refused', { limit: address.limit }));
@@ -107,7 +129,7 @@ const sorttracepage = (() => {
       byid('values').value = values;
       named = showvalues(values); // the same values in other words (spaces for commas) name the same run
     }
-    if (named && current() === drawn) {
+    if (named && current() === drawn && (!resorted || sortshown() === drawnsort)) {
       nameaddress(true);
     } else if (named || drawn !== null || (values === undefined && !fields.refused)) {
       drawrun(named);
@@ -223,6 +245,23 @@ const sorttracepage = (() => {
         byid('values').value = current();
         say('values-message', '');
         drawrun();
+      }
+    });
+    // The sorts, as the module names them: each shows the run under it, from its first step.
+    const sorts = byid('sorts');
+    text(Module._sorttrace_sorts).split('\n').forEach((line) => {
+      const space = line.indexOf(' ');
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.dataset.sort = line.slice(0, space);
+      b.textContent = line.slice(space + 1);
+      b.setAttribute('aria-pressed', 'false');
+      sorts.append(b);
+    });
+    sorts.addEventListener('click', (event) => {
+      const b = event.target.closest('button[data-sort]');
+      if (b && showsort(b.dataset.sort)) {
+        drawrun(false);
       }
     });
     followaddress(address.read());

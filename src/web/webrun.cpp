@@ -15,6 +15,7 @@
 #include "htmlpage.h"
 #include "lessonrows.h"
 #include "lessonwords.h"
+#include "simplepage.h"
 
 namespace sorttrace {
 namespace {
@@ -63,10 +64,33 @@ void webrun::take(const observedrun& run, std::optional<int> departsat) {
         values_.append(values_.empty() ? "" : ",").append(std::to_string(value.value()));
     }
     // The view's own page without its shell: the web page has a shell of its own.
-    copyinto(title_, pagetitle(run));
-    copyinto(fragment_, pagecontent(run, departsat));
     copyinto(runtext_, sorttrace::runtext(run));
     copyinto(text_, run.text);
+    initial_ = run.initial;
+    if (sort_ == sortkind::quick) {
+        copyinto(title_, pagetitle(run));
+        copyinto(fragment_, pagecontent(run, departsat));
+    } else {
+        draw();
+    }
+}
+
+// The view's own page without its shell (the web page has a shell of its
+// own), for the run's array under the sort.
+void webrun::draw() {
+    if (sort_ == sortkind::quick) {
+        const observedrun run = observe(initial_);
+        copyinto(title_, pagetitle(run));
+        copyinto(fragment_, pagecontent(run));
+    } else {
+        copyinto(title_, simpletitle(sort_));
+        copyinto(fragment_, simplecontent(sort_, initial_));
+    }
+}
+
+void webrun::showsort(sortkind sort) {
+    sort_ = sort;
+    draw();
 }
 
 void webrun::refuse(std::string_view message) {
@@ -115,7 +139,9 @@ verdict webrun::check(std::string_view input) {
             copyinto(note_, checknote(result));
             break;
         case verdict::departs:
-            // The run expected for the trace's array, opening at the step that shows where it departs.
+            // The run expected for the trace's array, opening at the step that
+            // shows where it departs: the quick sort's, which the trace departs from.
+            sort_ = sortkind::quick;
             take(result.run, rowshowing(result.run, result.offset).step);
             copyinto(message_, checkmessage(result));
             copyinto(note_, checknote(result));
@@ -173,6 +199,31 @@ int sorttrace_showseed(const char* seed) {
 
 void sorttrace_showrandom() {
     current().showseed(sorttrace::clockseed());
+}
+
+const char* sorttrace_sorts() {
+    static const std::string names = [] {
+        std::string lines;
+        for (const sorttrace::sortname& sort : sorttrace::sortnames) {
+            lines.append(sort.id).append(" ").append(sort.label).append("\n");
+        }
+        lines.pop_back();
+        return lines;
+    }();
+    return names.c_str();
+}
+
+const char* sorttrace_sort() {
+    return sorttrace::nameof(current().sort()).id.data();
+}
+
+int sorttrace_showsort(const char* name) {
+    const std::optional<sorttrace::sortkind> sort = sorttrace::sortnamed(name);
+    if (!sort) {
+        return 0;
+    }
+    current().showsort(*sort);
+    return 1;
 }
 
 const char* sorttrace_shapes() {

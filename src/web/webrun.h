@@ -14,6 +14,7 @@
 #include "driver.h"
 #include "observedrun.h"
 #include "runcheck.h"
+#include "sortkinds.h"
 
 namespace sorttrace {
 
@@ -33,12 +34,18 @@ public:
     // The run of a ready-made array of the shape, drawn from the seed.
     void showshape(arrayshape shape, std::uint64_t seed);
 
+    // The sort the run is shown under; the quick sort to begin with. The
+    // run stays; its page is the sort's.
+    void showsort(sortkind sort);
+    [[nodiscard]] sortkind sort() const { return sort_; }
+
     // Checks a whole trace as sorttrace-view --check does. An exact run
     // becomes the run shown. For a run that departs, the quick sort's run of
     // its array becomes the run shown, its fragment as sorttrace-view
     // --explain writes it (opening at the step that shows where the trace
-    // departs); message() and note() are the view's two lines and
-    // explanation() the section that the view puts before the run's content.
+    // departs, and under the quick sort, whose run it departs from);
+    // message() and note() are the view's two lines and explanation() the
+    // section that the view puts before the run's content.
     // Input that is not a run leaves the run as it was, with the message.
     verdict check(std::string_view input);
 
@@ -53,8 +60,8 @@ public:
     [[nodiscard]] const std::string& explanation() const { return explanation_; }
 
     // The run shown: its values separated by commas (as the page's address
-    // holds them), its title, its exact text, and the view's page for it:
-    // the content of its main element.
+    // holds them), its title, its exact text, and the view's page for it
+    // under the sort: the content of its main element.
     [[nodiscard]] const std::string& values() const { return values_; }
     [[nodiscard]] const std::string& title() const { return title_; }
     [[nodiscard]] const std::string& text() const { return text_; }
@@ -64,6 +71,10 @@ public:
 
 private:
     void take(const observedrun& run, std::optional<int> departsat = std::nullopt);
+    void draw();
+
+    sortkind sort_ = sortkind::quick;
+    elementarray initial_;  // the run's array, whose run each sort's page is made from
     void refuse(std::string_view message);
 
     // Each text is copied into room made once (webrun.cpp says why).
@@ -95,6 +106,13 @@ int sorttrace_showvalues(const char* text, std::size_t length);
 int sorttrace_showseed(const char* seed);
 // A new random array from the clock.
 void sorttrace_showrandom();
+// The sorts, one per line, in order: each its id, a space, its name for people.
+const char* sorttrace_sorts();
+// The id of the sort the run is shown under.
+const char* sorttrace_sort();
+// Shows the run under the sort the NUL-terminated id or alias names: 1 when
+// it names one, else 0, the run's page as it was.
+int sorttrace_showsort(const char* name);
 // The ready-made arrays' names for people, one per line, in order.
 const char* sorttrace_shapes();
 // A new ready-made array of the shape at index (in sorttrace_shapes' order)

@@ -1,5 +1,6 @@
 // sorttrace-shellparts: writes the parts of the browser page's shell that
-// the C++ makes: the view page's stylesheet to the first file named, and the
+// the C++ makes: the pages' stylesheet (the simple sorts', which serves the
+// quick sort's page too) to the first file named, and the
 // step script's data and the glue's sentences (pagedata.h) to the second.
 // The web build runs it under node and puts both into the shell, whose
 // Content-Security-Policy then allows the style by the hash of its bytes: a
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool written =
-        write(arguments[1], sorttrace::pagestyle()) &&
+        write(arguments[1], sorttrace::simplepagestyle()) &&
         write(arguments[2], sorttrace::pagedata() + sorttrace::comparisondata() + sorttrace::webpagedata());
     return written ? 0 : 1;
 }

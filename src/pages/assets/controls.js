@@ -36,11 +36,7 @@ function free(event) {
 
 function makecontrols() {
   const region = piece('section.stepcontrols');
-  // The line on the keys and the key to the marks, in the page's own words.
-  const words = document.querySelector('template.stepwords');
-  for (const node of words ? words.content.children : []) {
-    region.querySelector('.spoken').before(node.cloneNode(true));
-  }
+  placewords(region);
   region.addEventListener('click', (event) => {
     const b = event.target.closest('button[data-move]');
     if (!b || !run) {
@@ -60,6 +56,20 @@ function makecontrols() {
   projector(region.querySelector('[data-layout="projector"]'));
   player(region.querySelector('[data-move="play"]'));
   return region;
+}
+
+// The line on the keys and the key to the marks, in the page's own words:
+// those of the table set up last, whose sort has marks of its own.
+function placewords(region) {
+  for (const old of region.querySelectorAll(':scope > [data-words]')) {
+    old.remove();
+  }
+  const words = document.querySelector('template.stepwords');
+  for (const node of words ? words.content.children : []) {
+    const copy = node.cloneNode(true);
+    copy.dataset.words = '';
+    region.querySelector('.spoken').before(copy);
+  }
 }
 
 // A step button's move: next, back, start or end.

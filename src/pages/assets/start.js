@@ -57,6 +57,8 @@ function setup(table) {
   readdata();
   if (!controls) {
     controls = document.querySelector('section.stepcontrols') || makecontrols();
+  } else {
+    placewords(controls);
   }
   if (!controls.isConnected) {
     (table.closest('.lesson') || table.closest('.tablebox') || table).before(controls);
