@@ -136,7 +136,9 @@ TEST_P(PageOfSimpleSort, IsSelfContainedExplainsItsMarksAndStaysSmall) {
         EXPECT_EQ(page.find("src=\""), std::string::npos);
         EXPECT_EQ(page.find("href=\""), std::string::npos);
         at = 0;
-        const std::string table = between(page, "<table class=\"run simple\">", "</table>", at);
+        const std::string table = between(
+            page, "<table class=\"run simple " + std::string(GetParam().name) + "\">", "</table>", at);
+        ASSERT_FALSE(table.empty()) << run.name;
         at = 0;
         const std::string legend = between(page, "<ul class=\"legend\"", "</ul>", at);
         for (const mark m : marksof(GetParam().sort)) {

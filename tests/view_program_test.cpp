@@ -396,21 +396,29 @@ TEST(View, WritesThePageOfTheChosenSort) {
     const outcome quick = runprogram(view, {"--sort=quick", goldenrun});
     EXPECT_EQ(quick.exitstatus, 0);
     EXPECT_EQ(quick.out, plain.out);
-    const std::array<std::pair<const char*, const char*>, 4> titles{{
-        {"--sort=exchange", "<title>The exchange sort of the run&#39;s array, sweep by sweep</title>"},
-        {"--sort=bubble", "<title>The exchange sort of the run&#39;s array, sweep by sweep</title>"},
-        {"--sort=insertion", "<title>The insertion sort of the run&#39;s array, element by element</title>"},
-        {"--sort=selection",
-         "<title>The selection sort of the run&#39;s array, position by position</title>"},
+    struct chosen {
+        const char* option;
+        const char* title;
+        const char* table;
+    };
+    const std::array<chosen, 4> titles{{
+        {"--sort=exchange", "<title>The exchange sort of the run&#39;s array, sweep by sweep</title>",
+         "<table class=\"run simple exchange\">"},
+        {"--sort=bubble", "<title>The exchange sort of the run&#39;s array, sweep by sweep</title>",
+         "<table class=\"run simple exchange\">"},
+        {"--sort=insertion", "<title>The insertion sort of the run&#39;s array, element by element</title>",
+         "<table class=\"run simple insertion\">"},
+        {"--sort=selection", "<title>The selection sort of the run&#39;s array, position by position</title>",
+         "<table class=\"run simple selection\">"},
     }};
-    for (const auto& [option, title] : titles) {
+    for (const auto& [option, title, table] : titles) {
         const outcome page = runprogram(view, {option, goldenrun});
         EXPECT_EQ(page.exitstatus, 0) << option;
         EXPECT_EQ(page.err, "") << option;
         EXPECT_TRUE(ispage(page.out)) << option;
         EXPECT_NE(page.out.find(title), std::string::npos) << option;
         // The sort's own table, not the quick sort's lesson.
-        EXPECT_NE(page.out.find("<table class=\"run simple\">"), std::string::npos) << option;
+        EXPECT_NE(page.out.find(table), std::string::npos) << option;
         EXPECT_EQ(page.out.find("class=\"step predict\""), std::string::npos) << option;
     }
     EXPECT_EQ(runprogram(view, {"--sort=bubble", goldenrun}).out,

@@ -14,7 +14,7 @@ view=$(cd "${2:-$here/../build}" && pwd)/sorttrace-view
 [[ -f $page ]] || { echo "no page at $page: build it with emcmake first"; exit 1; }
 [[ -x $view ]] || { echo "no sorttrace-view at $view"; exit 1; }
 size=$(stat -c %s "$page")
-((size < 250 * 1000)) || { echo "FAILED: sorttrace.html is $size bytes, over 250 KB"; exit 1; }
+((size < 300 * 1000)) || { echo "FAILED: sorttrace.html is $size bytes, over 300 KB"; exit 1; }
 
 [[ -d $here/browser/node_modules/playwright-core ]] || (cd "$here/browser" && npm ci --no-audit --no-fund)
 

@@ -14,6 +14,7 @@
 #include "capture.h"
 #include "goldenruns.h"
 #include "htmlpage.h"
+#include "simplepage.h"
 
 namespace sorttrace {
 namespace {
@@ -431,6 +432,52 @@ TEST(WebCalls, ShowsTheReadyMadeArrays) {
     EXPECT_EQ(sorttrace_showshape(7), 0);
     EXPECT_EQ(sorttrace_showshape(-1), 0);
     EXPECT_EQ(sorttrace_values(), before);
+}
+
+// The run shown under each sort: the simple sorts' page content for the
+// run's array, the same as sorttrace-view --sort writes in its <main>; the
+// array and its text stay. A new run keeps the sort; a check of a run that
+// departs shows the quick sort's run, which it departs from.
+TEST(WebRun, ShowsTheRunUnderTheChosenSort) {
+    const std::string run = golden("duplicates.txt");
+    const elementarray initial = checkrun(run).run.initial;
+    webrun web(initial);
+    const std::string quick = web.fragment();
+    web.showsort(sortkind::insertion);
+    EXPECT_EQ(web.sort(), sortkind::insertion);
+    EXPECT_EQ(web.title(), "The insertion sort of the run's array, element by element");
+    EXPECT_EQ(web.fragment(), simplecontent(sortkind::insertion, initial));
+    EXPECT_EQ(web.text(), run);
+    EXPECT_TRUE(web.showvalues("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"));
+    EXPECT_EQ(web.fragment(), simplecontent(sortkind::insertion, ascending));
+    ASSERT_EQ(web.check(run), verdict::same);
+    EXPECT_EQ(web.sort(), sortkind::insertion);
+    EXPECT_EQ(web.fragment(), simplecontent(sortkind::insertion, initial));
+    web.showsort(sortkind::quick);
+    EXPECT_EQ(web.fragment(), quick);
+    web.showsort(sortkind::selection);
+    std::string departing = run;
+    departing.replace(departing.find("left"), 4, "Left");
+    ASSERT_EQ(web.check(departing), verdict::departs);
+    EXPECT_EQ(web.sort(), sortkind::quick);
+    EXPECT_EQ(web.fragment().rfind("<h1>Quick sort of ", 0), 0U);
+}
+
+TEST(WebCalls, NameTheSortsAndShowTheRunUnderOne) {
+    sorttrace_start();
+    EXPECT_STREQ(
+        sorttrace_sorts(),
+        "quick quick sort\nexchange exchange sort\ninsertion insertion sort\nselection selection sort");
+    EXPECT_STREQ(sorttrace_sort(), "quick");
+    EXPECT_EQ(sorttrace_showsort("bubble"), 1);
+    EXPECT_STREQ(sorttrace_sort(), "exchange");
+    EXPECT_EQ(std::string_view(sorttrace_title()), "The exchange sort of the run's array, sweep by sweep");
+    for (const char* unknown : {"", "Quick", "heap", "exchange "}) {
+        EXPECT_EQ(sorttrace_showsort(unknown), 0) << unknown;
+        EXPECT_STREQ(sorttrace_sort(), "exchange");
+    }
+    EXPECT_EQ(sorttrace_showsort("quick"), 1);
+    EXPECT_EQ(std::string_view(sorttrace_fragment()).rfind("<h1>Quick sort of ", 0), 0U);
 }
 
 TEST(WebCalls, SeedsGiveTheTableOfFixedSeedsArrays) {

@@ -1,8 +1,8 @@
 // The exchange, insertion and selection sorts' pages (sorttrace-view
 // --sort=NAME): each clean by axe-core in both schemes at a phone's and a
 // laptop's width, never scrolling sideways, breaking no policy and loading
-// nothing; every row and the costs' bars shown without scripts; the
-// sub-steps there in a fold and in print. Screenshots go to BUILD/browser/.
+// nothing; every row, its sentence and the costs' bars shown without
+// scripts; with the step script, the sub-steps worded in a fold and in print. Screenshots go to BUILD/browser/.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
@@ -75,37 +75,46 @@ for (const sort of sorts) {
       }
     }
 
-    test('shows every row, its sentence and the bars without scripts, and its sub-steps in a fold', async () => {
+    test('shows every row, its sentence and the bars without scripts, its sub-steps with the script', async () => {
       for (const run of runs) {
         const s = await open(browser, pages[`${sort}-${run}`], { ...phone, javaScriptEnabled: false });
         try {
           const seen = await shown(s.page);
           assert.ok(seen.rows >= 3, `${run}: ${seen.rows} rows`);
           assert.equal(seen.whole, seen.rows, `${run}: rows hidden`);
-          assert.equal(seen.sentences, seen.rows - 2, `${run}: sentences hidden`);
+          assert.equal(seen.sentences, seen.rows, `${run}: sentences hidden`);
           assert.equal(seen.bars.length, 28);
           assert.ok(seen.bars.every((width) => width > 0), `${run}: a bar without a width`);
           // The longest bar is the exchange sort's on descending input, 210 comparisons.
           const longest = Math.max(...seen.bars);
           assert.equal(seen.bars.indexOf(longest), 5);
-          const fold = s.page.locator('table.run details.steps').first();
-          await fold.locator('summary').click();
-          assert.ok(await fold.locator('li').first().isVisible(), `${run}: a sub-step hidden in its open fold`);
+          // A sub-step's words are the script's to make from the page's patterns.
+          assert.equal(await s.page.locator('table.run details.substeps').first().isVisible(), false);
           assertClean(s);
         } finally {
           await s.close();
         }
+        const scripted = await open(browser, `${pages[`${sort}-${run}`]}#step=1`, phone);
+        try {
+          const fold = scripted.page.locator('table.run details.substeps').first();
+          await fold.locator('summary').click();
+          assert.ok(await fold.locator('li').first().isVisible(), `${run}: a sub-step hidden in its open fold`);
+          assert.match(await fold.locator('li').first().textContent(), /^a\(\d+\) = \d+ is /);
+          assertClean(scripted);
+        } finally {
+          await scripted.close();
+        }
       }
     });
 
-    test('prints every row and every sub-step', async () => {
-      const s = await open(browser, pages[`${sort}-duplicates`], { ...laptop, javaScriptEnabled: false });
+    test('prints every row and every sub-step, worded', async () => {
+      const s = await open(browser, pages[`${sort}-duplicates`], laptop);
       try {
         await s.page.emulateMedia({ media: 'print' });
         const seen = await shown(s.page);
         assert.equal(seen.whole, seen.rows);
         const hidden = await s.page.evaluate(() =>
-          [...document.querySelectorAll('table.run details.steps li')].filter((li) => li.getBoundingClientRect().height === 0).length);
+          [...document.querySelectorAll('table.run details.substeps li')].filter((li) => li.getBoundingClientRect().height === 0 || li.textContent === '').length);
         assert.equal(hidden, 0);
         await s.page.pdf({ path: path.join(outDir(), `simple-${sort}.pdf`) });
       } finally {

@@ -147,6 +147,52 @@ test('the exercise runs in the web page from its own key, and a new run keeps th
   await done();
 });
 
+// The sort is the address's sort=: each simple sort's page is sorttrace-view
+// --sort's own main, the buttons say which is shown, a new run keeps the
+// sort and a name the page does not know leaves the quick sort.
+test('the run under each of the four sorts, chosen by its button or by sort= in the address', async () => {
+  const duplicates = readFileSync(join(golden, 'duplicates.txt'), 'utf8');
+  const file = join(scratch, 'duplicates.txt');
+  writeFileSync(file, duplicates);
+  const { page, done } = await open(`${webpage}#a=${arrayof(duplicates)}&sort=bubble`);
+  const pressed = () => page.evaluate(() =>
+    [...document.querySelectorAll('#sorts button')].map((b) => `${b.dataset.sort} ${b.getAttribute('aria-pressed')}`).join(', '));
+  const mainof = (sort) => {
+    const html = execFileSync(view, [`--sort=${sort}`, file], { maxBuffer: 1 << 24 }).toString();
+    return html.slice(html.indexOf('<main>') + 6, html.indexOf('</main>'));
+  };
+  const rowsof = (html) => page.evaluate((fragment) => {
+    const box = document.createElement('div');
+    box.innerHTML = fragment;
+    return [...box.querySelectorAll('table.run tr.step')].map((row) => row.querySelector('th').textContent + ': ' +
+      [...row.querySelectorAll('td:not(.say)')].map((cell) => cell.textContent).join(' '));
+  }, html);
+  const shownrows = () => page.evaluate(() => [...document.querySelectorAll('#run table.run tr.step')].map((row) =>
+    row.querySelector('th').textContent + ': ' + [...row.querySelectorAll('td:not(.say)')].map((cell) => cell.textContent).join(' ')));
+  assert.equal(await pressed(), 'quick false, exchange true, insertion false, selection false');
+  assert.equal(await page.title(), 'The exchange sort of the run\'s array, sweep by sweep');
+  assert.match(await page.evaluate(() => location.hash), /&sort=exchange/);
+  assert.deepEqual(await shownrows(), await rowsof(mainof('exchange')));
+  for (const sort of ['insertion', 'selection']) {
+    await page.locator(`#sorts button[data-sort=${sort}]`).click();
+    assert.deepEqual(await shownrows(), await rowsof(mainof(sort)), sort);
+    assert.match(await page.evaluate(() => location.hash), new RegExp(`&sort=${sort}`));
+    assert.equal(await page.locator('.stepcontrols .where').textContent(), `step 0 of ${(await shownrows()).length - 1}`);
+  }
+  // A new run keeps the sort; the quick sort leaves sort= out of the address.
+  await page.locator('#sorts button[data-sort=selection]').focus();
+  await page.evaluate(() => { location.hash = '#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15&sort=selection'; });
+  await page.waitForFunction(() => document.querySelector('#run h1')?.textContent.startsWith('The selection sort'));
+  assert.equal((await shownrows())[0], 'initial array: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15');
+  await page.locator('#sorts button[data-sort=quick]').click();
+  assert.equal(await page.title(), 'Quick sort of 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15');
+  assert.doesNotMatch(await page.evaluate(() => location.hash), /sort=/);
+  await page.evaluate(() => { location.hash = '#a=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15&sort=heap'; });
+  await page.waitForFunction(() => !location.hash.includes('heap'));
+  assert.equal(await pressed(), 'quick true, exchange false, insertion false, selection false');
+  await done();
+});
+
 test('without scripts no control stands dead on the page; printed, a worksheet with its answer key', async () => {
   const visible = (page) => page.evaluate(() => ({
     controls: [...document.querySelectorAll('button, input, textarea, select, form')].filter((n) => n.checkVisibility())
