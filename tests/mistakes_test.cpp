@@ -24,7 +24,7 @@ TEST(Registry, IdsAreUniqueAndTheManualPageListsEachOfTheCheckersMistakes) {
     std::set<std::string_view> seen;
     for (const mistake& m : registry) {
         EXPECT_TRUE(seen.insert(m.id).second) << m.id;
-        if (m.family != mistakefamily::exercise && m.family != mistakefamily::simple && !m.variant) {
+        if (m.family != mistakefamily::exercise && !m.variant) {
             EXPECT_NE(manual.str().find(".It Cm " + std::string(m.id) + "\n"), std::string::npos) << m.id;
         }
     }
