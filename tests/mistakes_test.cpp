@@ -24,7 +24,10 @@ TEST(Registry, IdsAreUniqueAndTheManualPageListsEachOfTheCheckersMistakes) {
     std::set<std::string_view> seen;
     for (const mistake& m : registry) {
         EXPECT_TRUE(seen.insert(m.id).second) << m.id;
-        if (m.family != mistakefamily::exercise && !m.variant) {
+        // The simple sorts' named mistakes too, not their questions' rules.
+        const bool rule =
+            m.family == mistakefamily::exercise || (m.family == mistakefamily::simple && m.answer.empty());
+        if (!rule && !m.variant) {
             EXPECT_NE(manual.str().find(".It Cm " + std::string(m.id) + "\n"), std::string::npos) << m.id;
         }
     }
