@@ -5,7 +5,7 @@
 // scripts; with the step script, the sub-steps worded in a fold and in print. Screenshots go to BUILD/browser/.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
@@ -117,6 +117,45 @@ for (const sort of sorts) {
           [...document.querySelectorAll('table.run details.substeps li')].filter((li) => li.getBoundingClientRect().height === 0 || li.textContent === '').length);
         assert.equal(hidden, 0);
         await s.page.pdf({ path: path.join(outDir(), `simple-${sort}.pdf`) });
+      } finally {
+        await s.close();
+      }
+    });
+
+    // Printed in the exercise, the page is a worksheet: the rows' blanks and
+    // empty cells, nothing that answers a row before the answer key, which
+    // prints from a page of its own. What answers a row: the row's sentence
+    // and its cells, and the key's answers, each read from the page's HTML.
+    test('prints a worksheet in the exercise, every answer in the key after it alone', async () => {
+      const html = readFileSync(new URL(pages[`${sort}-duplicates`]), 'utf8');
+      const s = await open(browser, `${pages[`${sort}-duplicates`]}#mode=exercise`, laptop);
+      try {
+        await s.page.emulateMedia({ media: 'print' });
+        const answers = await s.page.evaluate(() => ({
+          sentences: [...document.querySelectorAll('table.run tr.step:not(.initial) td.say > p')].map((p) => p.textContent),
+          keys: [...document.querySelectorAll('section.answerkey [data-key]')].map((p) => p.textContent),
+          rows: document.querySelectorAll('table.run tr.step').length,
+        }));
+        const pdf = path.join(outDir(), `simple-${sort}-worksheet.pdf`);
+        await s.page.pdf({ path: pdf, format: 'A4', printBackground: true });
+        const pages = execFileSync('pdftotext', ['-raw', pdf, '-'], { encoding: 'utf8' }).split('\f')
+          .map((text) => text.replace(/\s+/g, ' ').trim()).filter((text) => text !== '');
+        const key = pages.findIndex((text) => text.startsWith('Answer key'));
+        assert.ok(key > 0, 'the answer key on a page of its own');
+        const before = pages.slice(0, key).join(' ');
+        for (const said of [...answers.sentences, ...answers.keys]) {
+          assert.ok(!before.includes(said), `answered before the key: ${said}`);
+        }
+        const keytext = pages.slice(key).join(' ');
+        for (const said of answers.keys) {
+          assert.ok(keytext.includes(said.replace(/\s+/g, ' ')), `not in the key: ${said}`);
+        }
+        // A blank for each row between the initial and the sorted array.
+        const blank = { exchange: 'left in its final place: ______', insertion: 'the held element goes to ______',
+          selection: 'the smallest stands at ______' }[sort];
+        assert.equal(before.split(blank).length - 1, answers.rows - 2);
+        assert.ok(html.includes('<table class="run simple'), 'the sort\'s own table');
+        assertClean(s);
       } finally {
         await s.close();
       }
