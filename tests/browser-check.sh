@@ -33,4 +33,4 @@ if unshare -n true 2>/dev/null; then
   isolate=(unshare -n)
 fi
 
-SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs exercise.test.mjs policy.test.mjs layout.test.mjs print.test.mjs recursion.test.mjs report.test.mjs simplepage.test.mjs
+SORTTRACE_BUILD="$build" "${isolate[@]}" node --test view.test.mjs exercise.test.mjs policy.test.mjs layout.test.mjs print.test.mjs recursion.test.mjs report.test.mjs simplepage.test.mjs simpleexercise.test.mjs

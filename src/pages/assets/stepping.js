@@ -98,6 +98,11 @@ function go(target, scroll, onward) {
   updatebuttons();
   if (asks()) {
     speak(row.querySelector('.quiz .question').textContent);
+    // A question answered by its buttons alone takes the focus, so that
+    // Tab reaches them first; a typed answer's field is a digit away.
+    if (walkable(row) && !openfield()) {
+      focusquestion(step);
+    }
   }
   const group = run.groups[step];
   if (scroll !== false) {
