@@ -554,7 +554,7 @@ inline constexpr std::array registry{
         "smallest-to-front", sortkind::exchange,
         "the smallest element expected to reach its place in one sweep",
         "a sweep carries the largest element not yet in place to the end of the part still to "
-        "sort; the smallest moves only one place toward the front in a sweep",
+        "sort; the smallest moves at most one place toward the front in a sweep",
         "{value} is the smallest of a(1)..a({last}), but a sweep leaves the largest of them, not the "
         "smallest, in its final place"),
     simplemistake("sweep-rule", sortkind::exchange, "the sweep: each pair in turn, the larger carried on",

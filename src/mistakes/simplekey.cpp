@@ -66,6 +66,7 @@ void sweepquestions(const simplerow& row, std::vector<simplequestion>& asked) {
     settled.position = settles;
     settled.answer = valueat(row.after, settles);
     settled.value = settled.answer;
+    settled.was = valueat(row.before, settles);
     int smallest = valueat(row.before, elementarray::first);
     for (int position = elementarray::first; position <= settles; ++position) {
         smallest = std::min(smallest, valueat(row.before, position));

@@ -41,8 +41,9 @@ struct simplewrong {
 //   pair      position s, value the element the sweep has carried to s-1,
 //             other the element at s it is compared with, was and wasother
 //             what a(s-1) and a(s) held before the sweep
-//   settles   position s, value the element left there, smallest the
-//             smallest of a(1)..a(s) as the sweep begins
+//   settles   position s, value the element left there, was the element
+//             there as the sweep begins, smallest the smallest of
+//             a(1)..a(s) then
 //   goes      position i, value the held element, below the position just
 //             before where it goes (0 where none is smaller), other the
 //             element there

@@ -100,17 +100,17 @@ std::string simplegiven(const simplequestion& q, int answer) {
 std::string simpleanswer(const simplequestion& q) {
     switch (q.asked) {
         case simpleask::pair: {
+            // The sweep has carried the largest of a(1)..a(s-1) to s-1 by then.
             std::string words = q.answer != 0 ? "yes: " : "no: ";
-            words.append("the sweep has carried ").append(number(q.value)).append(" to ");
-            words.append(a(q.position - 1)).append(q.answer != 0 ? ", greater than " : ", not greater than ");
+            words.append("when the sweep reaches them, ").append(a(q.position - 1)).append(" holds ");
+            words.append(number(q.value)).append(", the largest of a(1)..").append(a(q.position - 1));
+            words.append(q.answer != 0 ? ", greater than " : ", not greater than ");
             return words.append(a(q.position, q.other));
         }
         case simpleask::settles: {
             std::string words = number(q.value);
-            words.append(", the largest of a(1)..")
-                .append(a(q.position))
-                .append(", carried there by the sweep");
-            return words;
+            words.append(", the largest of a(1)..").append(a(q.position));
+            return words.append(q.was == q.value ? ", which stands there already" : ", carried there by the sweep");
         }
         case simpleask::goes: {
             std::string words = number(q.answer);

@@ -296,7 +296,7 @@ describe('the simple sorts\' exercise', () => {
     const rows = [
       // Sweep 2 leaves 203 at 14; 1 is the smallest of a(1)..a(14).
       ['exchange', 2, ['yes'], '1',
-        'Not right: 1 is the smallest of a(1)..a(14), but a sweep leaves the largest of them, not the smallest, in its final place: a sweep carries the largest element not yet in place to the end of the part still to sort; the smallest moves only one place toward the front in a sweep. One more try.',
+        'Not right: 1 is the smallest of a(1)..a(14), but a sweep leaves the largest of them, not the smallest, in its final place: a sweep carries the largest element not yet in place to the end of the part still to sort; the smallest moves at most one place toward the front in a sweep. One more try.',
         'your answers: 1 of 2 right at the first try, 2 skipped', '203', 'the value left in its final place: you said 1, then 203 \u2714 right'],
       // 5 held, before 17 88 88 203: it goes to 1, not after the first larger, 17.
       ['insertion', 4, [], '2',
