@@ -1,7 +1,8 @@
 // How long the exchange, insertion and selection sorts' pages take to step
 // and to grade, on their largest pages (the descending array: the exchange
 // sort exchanges every pair, the insertion sort shifts every element): a
-// step moved by its key, a sub-step of the row walked in its own cells, and
+// step moved by its key (a row's prediction passed by, or the row shown), a
+// sub-step of the row walked in its own cells, and
 // an answer in the exercise graded with what comes next (the next question,
 // or the row once its questions are done), each with the restyle and layout
 // it forces. A measurement, not a test: it prints the times; the aim is
@@ -41,13 +42,15 @@ for (const sort of ['exchange', 'insertion', 'selection']) {
         times[kind].push(performance.now() - start);
       };
       const last = Math.max(...[...document.querySelectorAll('tr.step')].map((row) => Number(row.dataset.step)));
-      for (let step = 0; step < last; ++step) {
+      const current = () => document.querySelector('tr.step.current').dataset.step;
+      // Each row's predictions passed by with Next, one move each, then the row.
+      for (let at = 0; at < 2000 && current() !== String(last); ++at) {
         await time('step', 'ArrowRight');
       }
       // Every row's sub-steps, walked from its first with every row open.
       key('Home');
       document.querySelector('.stepcontrols [data-move="substeps"]').click();
-      for (let at = 0; at < 2000 && document.querySelector('tr.step.current').dataset.step !== String(last); ++at) {
+      for (let at = 0; at < 2000 && current() !== String(last); ++at) {
         await time('substep', 'ArrowRight');
       }
       return times;

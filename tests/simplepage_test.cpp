@@ -137,7 +137,7 @@ TEST_P(PageOfSimpleSort, IsSelfContainedExplainsItsMarksAndStaysSmall) {
         EXPECT_EQ(page.find("href=\""), std::string::npos);
         at = 0;
         const std::string table = between(
-            page, "<table class=\"run simple " + std::string(GetParam().name) + "\">", "</table>", at);
+            page, "<table class=\"run simple " + std::string(GetParam().name) + "\" data-predicts>", "</table>", at);
         ASSERT_FALSE(table.empty()) << run.name;
         at = 0;
         const std::string legend = between(page, "<ul class=\"legend\"", "</ul>", at);

@@ -403,13 +403,13 @@ TEST(View, WritesThePageOfTheChosenSort) {
     };
     const std::array<chosen, 4> titles{{
         {"--sort=exchange", "<title>The exchange sort of the run&#39;s array, sweep by sweep</title>",
-         "<table class=\"run simple exchange\">"},
+         "<table class=\"run simple exchange\" data-predicts>"},
         {"--sort=bubble", "<title>The exchange sort of the run&#39;s array, sweep by sweep</title>",
-         "<table class=\"run simple exchange\">"},
+         "<table class=\"run simple exchange\" data-predicts>"},
         {"--sort=insertion", "<title>The insertion sort of the run&#39;s array, element by element</title>",
-         "<table class=\"run simple insertion\">"},
+         "<table class=\"run simple insertion\" data-predicts>"},
         {"--sort=selection", "<title>The selection sort of the run&#39;s array, position by position</title>",
-         "<table class=\"run simple selection\">"},
+         "<table class=\"run simple selection\" data-predicts>"},
     }};
     for (const auto& [option, title, table] : titles) {
         const outcome page = runprogram(view, {option, goldenrun});

@@ -193,7 +193,9 @@ std::string simpletable(const simplelesson& taught) {
     rows += steprow(++step, "sorted", simplepagewords.sorted, taught.sorted, unmarked,
                     tag("p", "", escape(simplesortedsentence(taught))));
     return tag("div", attribute("class", "tablebox"),
-               tag("table", attribute("class", "run simple " + std::string(nameof(taught.sort).id)),
+               // Its rows ask their questions in step mode too, as predictions.
+               tag("table",
+                   attribute("class", "run simple " + std::string(nameof(taught.sort).id)) + " data-predicts",
                    tag("caption", "", escape(words.caption)) + tag("thead", "", tag("tr", "", columns)) +
                        tag("tbody", "", rows)));
 }

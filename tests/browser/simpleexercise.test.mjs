@@ -336,6 +336,9 @@ describe('the simple sorts\' exercise', () => {
 });
 
 describe('a simple sort\'s row one sub-step at a time', () => {
+  // In step mode each row first asks its questions as a prediction, the
+  // array as the row finds it; Next passes each question by and, with the
+  // comparisons on, then walks the row from its first sub-step.
   test('Next walks the first three rows\' sub-steps, each in the row\'s own cells, and Back returns', async () => {
     for (const sort of Object.keys(plays)) {
       const s = await open(browser, pages[`${sort}-duplicates`] + '#step=1', laptop);
@@ -343,30 +346,72 @@ describe('a simple sort\'s row one sub-step at a time', () => {
       try {
         const initial = await initialof(page);
         const rows = models[sort](initial);
-        // Every sub-step of rows 1 to 3 in order, as [step, the array after it].
-        const walked = rows.slice(0, 3).flatMap((row, index) => row.steps.map((values) => [index + 1, values]));
+        // Rows 1 to 3 in order: the prediction, [step, the array as the row
+        // finds it, asking], then every sub-step, [step, the array after it, not asking].
+        const walked = rows.slice(0, 3).flatMap((row, index) => [
+          ...row.questions.map(() => [index + 1, index === 0 ? initial : rows[index - 1].after, true]),
+          ...row.steps.map((values) => [index + 1, values, false])]);
         await page.locator('.stepcontrols [data-move="substeps"]').focus();
         await page.keyboard.press('Enter');
         assert.equal(await page.locator('.stepcontrols [data-move="substeps"]').getAttribute('aria-pressed'), 'true');
-        for (const [index, [step, values]] of walked.entries()) {
+        for (const [index, [step, values, asking]] of walked.entries()) {
           if (index > 0) {
             await page.keyboard.press('ArrowRight');
           }
           const now = await state(page);
-          assert.deepEqual([now.step, now.cells], [step, values], `${sort}: sub-step ${index + 1} of ${walked.length}`);
+          assert.deepEqual([now.step, now.cells, now.asked !== null], [step, values, asking],
+            `${sort}: ${index + 1} of ${walked.length}`);
         }
-        for (let index = walked.length - 2; index >= 0; --index) {
+        // Back: the sub-steps alone, the predictions passed by.
+        const back = walked.filter(([, , asking]) => !asking);
+        for (let index = back.length - 2; index >= 0; --index) {
           await page.keyboard.press('ArrowLeft');
           const now = await state(page);
-          assert.deepEqual([now.step, now.cells], walked[index], `${sort}: back to sub-step ${index + 1}`);
+          assert.deepEqual([now.step, now.cells, now.asked !== null], back[index], `${sort}: back to sub-step ${index + 1}`);
         }
         await page.keyboard.press('ArrowLeft');
         const start = await state(page);
         assert.deepEqual([start.step, start.cells], [0, initial], `${sort}: back to the initial array`);
+        // Predictions passed by make no score.
+        assert.equal(start.score, '');
         assertClean(s);
       } finally {
         await s.close();
       }
+    }
+  });
+
+  // A prediction in step mode is graded as the exercise grades, its mistake
+  // named; Next passes one by at once, no warning first; the score counts them.
+  test('in step mode a row\'s questions are predictions: graded, named, passed by with Next', async () => {
+    const s = await open(browser, pages['exchange-duplicates'] + '#step=1', laptop);
+    const { page } = s;
+    try {
+      // Duplicates: 88 17 203 88 5 150 17 240 88 61 1 203 99 88 30; sweep 1 exchanges 240 and 30 last.
+      await answer(page, 'yes');
+      await answer(page, '1');
+      let now = await state(page);
+      assert.equal(now.said, 'Not right: 1 is the smallest of a(1)..a(15), but a sweep leaves the largest of them, ' +
+        'not the smallest, in its final place: a sweep carries the largest element not yet in place to the end of ' +
+        'the part still to sort; the smallest moves at most one place toward the front in a sweep. One more try.');
+      await answer(page, '240');
+      now = await state(page);
+      assert.deepEqual([now.asked, now.score], [null, 'your answers: 1 of 2 right at the first try']);
+      await page.locator('.stepcontrols [data-move="next"]').focus();
+      await page.keyboard.press('ArrowRight');
+      now = await state(page);
+      assert.deepEqual([now.step, now.asked], [2, 'pair']);
+      await page.keyboard.press('ArrowRight');
+      now = await state(page);
+      const rows = models.exchange(await initialof(page));
+      assert.deepEqual([now.step, now.asked, now.cells, now.said], [2, 'settles', rows[0].after, '']);
+      await page.keyboard.press('ArrowRight');
+      now = await state(page);
+      assert.deepEqual([now.step, now.asked, now.cells], [2, null, rows[1].after]);
+      assert.equal(now.score, 'your answers: 1 of 2 right at the first try');
+      assertClean(s);
+    } finally {
+      await s.close();
     }
   });
 
@@ -376,6 +421,10 @@ describe('a simple sort\'s row one sub-step at a time', () => {
       const { page } = s;
       try {
         const row = models[sort](await initialof(page))[1];
+        // The row's prediction passed by first: its questions, one Next each.
+        for (let asked = (await state(page)).asked; asked !== null; asked = (await state(page)).asked) {
+          await page.keyboard.press('ArrowRight');
+        }
         const summary = page.locator('tr.step.current details.substeps summary');
         // The fold tells of its toggle in a task of its own: the walk starts, or ends, then.
         const walking = (on) => page.waitForFunction((on) =>

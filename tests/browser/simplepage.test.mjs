@@ -96,6 +96,10 @@ for (const sort of sorts) {
         }
         const scripted = await open(browser, `${pages[`${sort}-${run}`]}#step=1`, phone);
         try {
+          // The row's prediction passed by with Next, one question at a time.
+          while (await scripted.page.locator('tr.step.current .quiz form.ask').count() > 0) {
+            await scripted.page.locator('.stepcontrols [data-move="next"]').click();
+          }
           const fold = scripted.page.locator('table.run details.substeps').first();
           await fold.locator('summary').click();
           assert.ok(await fold.locator('li').first().isVisible(), `${run}: a sub-step hidden in its open fold`);

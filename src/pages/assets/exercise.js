@@ -7,9 +7,16 @@
 // answers given to each question.
 
 // Whether the row asks its questions now: a pass in the exercise, a result
-// or the end in either.
+// or the end in either, and a row of a table that predicts in either.
 function exercisable(row) {
-  return Boolean(row && row.querySelector('template.exercise')) && (mode.exercise || !walkable(row));
+  return Boolean(row && row.querySelector('template.exercise')) && (mode.exercise || predicts() || !walkable(row));
+}
+
+// Whether the table's rows of work ask their questions in step mode too,
+// as predictions (data-predicts: a simple sort's table): the row waits for
+// an answer, and Next shows it without one, counted as passed by.
+function predicts() {
+  return run.table.hasAttribute('data-predicts');
 }
 
 // The right answer to a question on the pass at row, from the answer key.
@@ -46,7 +53,12 @@ function skipquestion(step) {
   } else {
     showquiz(step);
     showtally();
-    focusquestion(step);
+    // A prediction's typed answer leaves the step keys their own: its field
+    // is a digit away, and Next passes it by too.
+    if (mode.exercise || !openfield()) {
+      focusquestion(step);
+    }
+    speak(run.rows[step].querySelector('.quiz .question').textContent);
   }
 }
 
@@ -195,6 +207,9 @@ function showscore() {
   let score = '';
   if (mode.exercise && asked > 0) {
     score = word(skipped > 0 ? 'scoreskipped' : 'score', { right: first, asked, skipped });
+  } else if (predicts() && asked > 0) {
+    // Predictions passed by are no part of their score.
+    score = word('score', { right: first, asked });
   } else if (mode.exercise) {
     score = skipped > 0 ? word('noanswersskipped', { skipped }) : word('noanswers');
   }

@@ -4,8 +4,9 @@
 //   step   the rows up to the current step shown, the current one whole
 //   walk   the current pass shown one comparison at a time: walking is
 //          its row and sub the comparison shown
-//   ask    the exercise asking the current pass's questions, the pass's
-//          outcome held back until they are answered or skipped
+//   ask    the current pass's questions open, the pass's outcome held
+//          back until they are answered or skipped: the exercise's, or
+//          on a table that predicts (predicts()) in step mode too
 // and beside the view its settings: exercise (a pass not yet answered asks
 // before it shows), comparisons (every pass opens into its comparisons),
 // playing (the steps go on by themselves) and projector (the current step
@@ -44,10 +45,10 @@ function tosheet(sheet) {
 }
 
 // Arrived at a step with no pass walked: the exercise asks there while
-// that pass has a question open.
+// that pass has a question open, and so does a table that predicts.
 function arrive(step) {
   if (stepping()) {
-    mode.view = mode.exercise && asking(step) ? 'ask' : 'step';
+    mode.view = (mode.exercise || predicts()) && asking(step) ? 'ask' : 'step';
   }
 }
 

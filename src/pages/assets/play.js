@@ -38,12 +38,12 @@ function pacems() {
 }
 
 // Whether Play stops at the current step: in the exercise, a question or a
-// prediction still open; the end.
+// prediction still open; the end. In step mode Play passes predictions by.
 function waits() {
   const row = run.rows[run.current];
   const prompt = row.classList.contains('predict') && !run.predictions.has(run.current) &&
     !(run.results.get(run.current) && Number(run.results.get(run.current).dataset.step) <= run.reached);
-  return (mode.exercise && prompt) || asks() || !canforward();
+  return (mode.exercise && (prompt || asks())) || !canforward();
 }
 
 // Play waits while the current step asks something: it starts once that

@@ -129,7 +129,8 @@ function forward() {
   if (mode.walking !== null && mode.sub < substepsof(mode.walking).length - 1) {
     walk(mode.walking, mode.sub + 1);
   } else if (asks()) {
-    if (warnfirst('next')) {
+    // A prediction is passed by at once; the exercise's question, said first.
+    if (!mode.exercise || warnfirst('next')) {
       skipquestion(run.current);
     }
   } else if (run.current < run.last) {
