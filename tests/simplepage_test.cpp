@@ -136,8 +136,9 @@ TEST_P(PageOfSimpleSort, IsSelfContainedExplainsItsMarksAndStaysSmall) {
         EXPECT_EQ(page.find("src=\""), std::string::npos);
         EXPECT_EQ(page.find("href=\""), std::string::npos);
         at = 0;
-        const std::string table = between(
-            page, "<table class=\"run simple " + std::string(GetParam().name) + "\" data-predicts>", "</table>", at);
+        const std::string table =
+            between(page, "<table class=\"run simple " + std::string(GetParam().name) + "\" data-predicts>",
+                    "</table>", at);
         ASSERT_FALSE(table.empty()) << run.name;
         at = 0;
         const std::string legend = between(page, "<ul class=\"legend\"", "</ul>", at);
@@ -291,7 +292,8 @@ std::string exerciselines(const std::string& page, int step) {
         } else {
             const std::string answer = between(tagtext, "data-answer=\"", "\"", a);
             a = 0;
-            lines += "  " + answer + " " + between(tagtext, "data-kind=\"", "\"", a) + ": " + words + "\n";
+            lines.append("  ").append(answer).append(" ").append(between(tagtext, "data-kind=\"", "\"", a));
+            lines.append(": ").append(words).append("\n");
         }
     }
     std::size_t k = page.find("<section class=\"answerkey\"");
@@ -303,7 +305,8 @@ std::string exerciselines(const std::string& page, int step) {
         const std::string key = between(entry, "data-key=\"", "\"", a);
         const std::string answer = between(entry, "data-answer=\"", "\"", a);
         a = entry.find('>', p);
-        lines += "key " + key + " " + answer + ": " + unescaped(between(entry, ">", "</p>", a)) + "\n";
+        lines.append("key ").append(key).append(" ").append(answer).append(": ");
+        lines.append(unescaped(between(entry, ">", "</p>", a))).append("\n");
     }
     return lines;
 }
@@ -321,18 +324,20 @@ TEST(SimpleExercise, AsksEachRowItsQuestionsWithTheMistakesThatGiveWrongAnswers)
               "ask settles: Which value does this sweep leave in its final place, at 15?\n"
               "  5 smallest-to-front: 5 is the smallest of a(1)..a(15), but a sweep leaves the largest of "
               "them, not the smallest, in its final place\n"
-              "key pair yes: yes: when the sweep reaches them, a(14) holds 200, the largest of a(1)..a(14), greater "
+              "key pair yes: yes: when the sweep reaches them, a(14) holds 200, the largest of a(1)..a(14), "
+              "greater "
               "than a(15) = 150\n"
               "key settles 200: 200, the largest of a(1)..a(15), carried there by the sweep\n");
     // 120 carried to 13 is not greater than 150, which stays: it is the largest of a(1)..a(14).
-    EXPECT_EQ(exerciselines(exchange, 2),
-              "ask pair: Are a(13) and a(14) exchanged when this sweep reaches them?\n"
-              "ask settles: Which value does this sweep leave in its final place, at 14?\n"
-              "  5 smallest-to-front: 5 is the smallest of a(1)..a(14), but a sweep leaves the largest of "
-              "them, not the smallest, in its final place\n"
-              "key pair no: no: when the sweep reaches them, a(13) holds 120, the largest of a(1)..a(13), not "
-              "greater than a(14) = 150\n"
-              "key settles 150: 150, the largest of a(1)..a(14), which stands there already\n");
+    EXPECT_EQ(
+        exerciselines(exchange, 2),
+        "ask pair: Are a(13) and a(14) exchanged when this sweep reaches them?\n"
+        "ask settles: Which value does this sweep leave in its final place, at 14?\n"
+        "  5 smallest-to-front: 5 is the smallest of a(1)..a(14), but a sweep leaves the largest of "
+        "them, not the smallest, in its final place\n"
+        "key pair no: no: when the sweep reaches them, a(13) holds 120, the largest of a(1)..a(13), not "
+        "greater than a(14) = 150\n"
+        "key settles 150: 150, the largest of a(1)..a(14), which stands there already\n");
     const std::string insertion = simplepage(
         sortkind::insertion, elementarray({20, 10, 30, 20, 40, 40, 25, 50, 70, 80, 90, 100, 110, 120, 5}));
     EXPECT_EQ(exerciselines(insertion, 1),

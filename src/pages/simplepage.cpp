@@ -93,7 +93,7 @@ std::string stepdata(const simplelesson& taught, const simplerow& row, const sim
         const std::string symbols = marksofcell(step.marks[static_cast<std::size_t>(position)]).symbols;
         int last = position;
         while (last < elementarray::last &&
-               marksofcell(step.marks[static_cast<std::size_t>(last + 1)]).symbols == symbols) {
+               marksofcell(step.marks[static_cast<std::size_t>(last) + 1]).symbols == symbols) {
             ++last;
         }
         if (!symbols.empty()) {
