@@ -143,13 +143,15 @@ void selectquestions(const simplerow& row, std::vector<simplequestion>& asked) {
         }
     }
     if (row.place == i) {
+        // Taken before the question is added: adding it may move smallest.
+        const int value = smallest.value;
         simplequestion& swapped = asked.emplace_back();
         swapped.asked = simpleask::selfswap;
         swapped.id = "selfswap";
         swapped.position = i;
-        swapped.value = smallest.value;
+        swapped.value = value;
         swapped.answer = 1;
-        swapped.wrong.push_back({0, simplekind("no-self-exchange"), i, smallest.value});
+        swapped.wrong.push_back({0, simplekind("no-self-exchange"), i, value});
     }
 }
 

@@ -110,7 +110,8 @@ std::string simpleanswer(const simplequestion& q) {
         case simpleask::settles: {
             std::string words = number(q.value);
             words.append(", the largest of a(1)..").append(a(q.position));
-            return words.append(q.was == q.value ? ", which stands there already" : ", carried there by the sweep");
+            return words.append(q.was == q.value ? ", which stands there already"
+                                                 : ", carried there by the sweep");
         }
         case simpleask::goes: {
             std::string words = number(q.answer);
