@@ -12,6 +12,7 @@
 #include "mistakes.h"
 #include "mistakewords.h"
 #include "observedrun.h"
+#include "simplekey.h"
 
 namespace sorttrace {
 namespace {
@@ -71,6 +72,26 @@ TEST(Registry, EveryPatternIsFilledWhole) {
             EXPECT_FALSE(words.empty()) << m.id;
         }
     }
+}
+
+// The simple sorts' mistakes: each pattern's {names} filled by a question's numbers.
+TEST(Registry, EverySimpleSortsPatternIsFilledWhole) {
+    simplequestion q;
+    q.position = 14;
+    q.value = 200;
+    q.was = 5;
+    q.smallest = 3;
+    int named = 0;
+    for (const mistake& m : registry) {
+        if (m.family != mistakefamily::simple || m.answer.empty()) {
+            continue;
+        }
+        ++named;
+        const std::string words = simplewrongwords(q, {1, &m, 2, 40});
+        EXPECT_EQ(words.find_first_of("{}"), std::string::npos) << words;
+        EXPECT_NE(words, m.answer) << m.id;
+    }
+    EXPECT_EQ(named, 7);
 }
 
 TEST(Registry, GroupsTheExercisesAnswersByScanThenItsOwnKinds) {

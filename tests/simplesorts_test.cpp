@@ -36,16 +36,7 @@ using cellmarks = std::array<std::set<mark>, n + 2>;
 constexpr std::array allsorts{sortkind::exchange, sortkind::insertion, sortkind::selection};
 
 std::string_view sortid(sortkind sort) {
-    switch (sort) {
-        case sortkind::exchange:
-            return "exchange";
-        case sortkind::insertion:
-            return "insertion";
-        case sortkind::quick:
-        case sortkind::selection:
-            break;
-    }
-    return "selection";
+    return nameof(sort).id;
 }
 
 slots slotsof(const elementarray& a) {

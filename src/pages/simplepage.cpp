@@ -1,9 +1,7 @@
 #include "simplepage.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "html.h"
 #include "htmlpage.h"
 #include "marks.h"
+#include "mistakewords.h"
 #include "pageassets.h"
 #include "pagedata.h"
 #include "pagestyle.h"

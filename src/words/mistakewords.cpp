@@ -60,6 +60,21 @@ std::string notewords(const mistake& m, const slipeffect& seen) {
 
 }  // namespace
 
+std::string simplewrongwords(const simplequestion& q, const simplewrong& wrong) {
+    const int first = q.asked == simpleask::pair ? q.position - 1 : q.position;
+    const int value = q.asked == simpleask::settles ? q.smallest : q.value;
+    return filled(wrong.mistaken->answer, std::array{
+                                              filling{"first", number(first)},
+                                              filling{"last", number(q.position)},
+                                              filling{"was", number(q.was)},
+                                              filling{"carried", number(q.value)},
+                                              filling{"value", number(value)},
+                                              filling{"at", number(wrong.at)},
+                                              filling{"other", number(wrong.other)},
+                                              filling{"smallest", number(q.smallest)},
+                                          });
+}
+
 std::string answernote(const mistakenanswer& wrong, const passstep& pass) {
     const mistake& m = mistakeof(wrong.mistake);
     const std::string_view pattern =

@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "exercisekey.h"
+#include "simplekey.h"
 
 namespace sorttrace {
 
@@ -20,6 +21,12 @@ std::string explanationnote(const explanation& found);
 // the pivot 80"), from the mistake's pattern. The rule it breaks is its
 // kind's.
 std::string answernote(const mistakenanswer& wrong, const passstep& pass);
+
+// A simple sort's exercise: the word on a wrong answer that a mistake of
+// that sort gives, its pattern filled with the question's numbers
+// (simplekey.h): {first} (s-1 for a sweep's pair, else the row's
+// position), {last}, {was}, {carried}, {value}, {at}, {other}, {smallest}.
+std::string simplewrongwords(const simplequestion& q, const simplewrong& wrong);
 
 }  // namespace sorttrace
 

@@ -22,16 +22,28 @@ std::string a(int position, int value) {
 
 const std::string last = number(elementarray::last);
 
+// The id of a question's rule, a simple sort's kind in the registry: the
+// build fails where the registry has none.
+consteval std::string_view rulekind(std::string_view id) {
+    for (const mistake& m : registry) {
+        if (m.family == mistakefamily::simple && m.answer.empty() && m.id == id) {
+            return m.id;
+        }
+    }
+    // A lookup past the registry's end is no constant expression.
+    return registry.at(registry.size()).id;
+}
+
 constexpr std::array<simplequestionwords, 2> exchangequestions{{
     {.id = "pair",
      .name = "the last pair still to sort exchanged",
      .tries = 1,
-     .otherkind = "sweep-rule",
+     .otherkind = rulekind("sweep-rule"),
      .yesno = true},
     {.id = "settles",
      .name = "the value left in its final place",
      .tries = 2,
-     .otherkind = "sweep-rule",
+     .otherkind = rulekind("sweep-rule"),
      .first = element::lowest,
      .last = element::highest,
      .refuse = "Type a value from {first} to {last}, then Enter."},
@@ -40,7 +52,7 @@ constexpr std::array<simplequestionwords, 1> insertionquestions{{
     {.id = "goes",
      .name = "where the held element goes",
      .tries = 2,
-     .otherkind = "insert-rule",
+     .otherkind = rulekind("insert-rule"),
      .first = elementarray::first,
      .last = elementarray::last},
 }};
@@ -48,13 +60,13 @@ constexpr std::array<simplequestionwords, 2> selectionquestions{{
     {.id = "smallest",
      .name = "where the smallest of the rest stands",
      .tries = 2,
-     .otherkind = "smallest-rule",
+     .otherkind = rulekind("smallest-rule"),
      .first = elementarray::first,
      .last = elementarray::last},
     {.id = "selfswap",
      .name = "swap called with the smallest in place",
      .tries = 1,
-     .otherkind = "smallest-rule",
+     .otherkind = rulekind("smallest-rule"),
      .yesno = true},
 }};
 
@@ -137,46 +149,6 @@ std::string simpleanswer(const simplequestion& q) {
     }
     std::string words = "yes: swap exchanges ";
     return words.append(a(q.position)).append(" with itself");
-}
-
-std::string simplewrongwords(const simplequestion& q, const simplewrong& wrong) {
-    const int first = q.asked == simpleask::pair ? q.position - 1 : q.position;
-    const int value = q.asked == simpleask::settles ? q.smallest : q.value;
-    const std::array<std::pair<std::string_view, std::string>, 8> fillings{{
-        {"first", number(first)},
-        {"last", number(q.position)},
-        {"was", number(q.was)},
-        {"carried", number(q.value)},
-        {"value", number(value)},
-        {"at", number(wrong.at)},
-        {"other", number(wrong.other)},
-        {"smallest", number(q.smallest)},
-    }};
-    const std::string_view pattern = wrong.mistaken->answer;
-    std::string text;
-    for (std::size_t at = 0; at < pattern.size();) {
-        const std::size_t open = pattern.find('{', at);
-        if (open == std::string_view::npos) {
-            text += pattern.substr(at);
-            break;
-        }
-        const std::size_t close = pattern.find('}', open);
-        text += pattern.substr(at, open - at);
-        const std::string_view name = pattern.substr(open + 1, close - open - 1);
-        bool known = false;
-        for (const auto& [key, words] : fillings) {
-            if (key == name) {
-                text += words;
-                known = true;
-            }
-        }
-        // A name the words do not fill stays as written, for a test to see.
-        if (!known) {
-            text += pattern.substr(open, close - open + 1);
-        }
-        at = close + 1;
-    }
-    return text;
 }
 
 std::span<const simplequestionwords> simplequestionkinds(sortkind sort) {

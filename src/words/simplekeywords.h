@@ -1,7 +1,7 @@
 // The words of a simple sort's exercise: each question as the row asks it,
-// its right answer as the answer key and the feedback say it, the answer
-// as the page keys it, and the words on a wrong answer a mistake gives,
-// from the mistake's pattern in the registry.
+// its right answer as the answer key and the feedback say it, and the
+// answer as the page keys it. The words on a wrong answer a mistake gives
+// are the registry's patterns, filled by mistakewords.h.
 #ifndef SORTTRACE_SIMPLEKEYWORDS_H
 #define SORTTRACE_SIMPLEKEYWORDS_H
 
@@ -20,8 +20,6 @@ std::string simpleasked(const simplequestion& q);
 std::string simplegiven(const simplequestion& q, int answer);
 
 std::string simpleanswer(const simplequestion& q);
-
-std::string simplewrongwords(const simplequestion& q, const simplewrong& wrong);
 
 // What a question answers, its number of tries and the kind of a wrong
 // answer no mistake gives, as the page's data names them.

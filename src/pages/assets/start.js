@@ -102,6 +102,10 @@ function setup(table) {
   }
   setups += 1;
   pause();
+  // A simple sort's row left at a sub-step shows its own cells again.
+  for (const row of run ? [...run.cells.keys()] : []) {
+    restorecells(row);
+  }
   // A new table is a new start: the address is read again, as another
   // script of the page may have set it.
   address = parseaddress(location.hash);
@@ -139,8 +143,8 @@ function setup(table) {
   for (const old of table.querySelectorAll('.quiz, .summary')) {
     old.remove();
   }
-  for (const row of table.querySelectorAll('tr.asking, tr.walking')) {
-    row.classList.remove('asking', 'walking');
+  for (const row of table.querySelectorAll('tr.asking, tr.walking, tr.stepwalk')) {
+    row.classList.remove('asking', 'walking', 'stepwalk');
   }
   fold(run.text);
   // A step the page opens at on its own leaves the page at its top, where
